@@ -1,0 +1,15 @@
+/* windows.h — the host's umbrella header.
+ *
+ * Sources written for the original system include <windows.h>; with the host's include
+ * folder on the path they get the host's interface, area by area. Only what the system's
+ * parts call is here: this is a host for Dizivava, not a general emulator.
+ */
+#ifndef DZHOST_WINDOWS_H
+#define DZHOST_WINDOWS_H
+
+#include "host_types.h"
+#include "host_resources.h"
+#include "host_kernel.h"
+#include "host_user.h"
+
+#endif /* DZHOST_WINDOWS_H */
