@@ -2,6 +2,7 @@
 // OpenGL binding draw here; a display only presents it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
