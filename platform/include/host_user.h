@@ -39,6 +39,12 @@
 
 DZHOST_EXTERN_C_BEGIN
 
+/* ---- window-system errors (GetLastError) ---------------------------------------------------- */
+#define ERROR_TLW_WITH_WSCHILD 1406L
+#define ERROR_CANNOT_FIND_WND_CLASS 1407L
+#define ERROR_INVALID_INDEX 1413L
+#define ERROR_INVALID_THREAD_ID 1444L
+
 /* ---- messages -------------------------------------------------------------------------------- */
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001
@@ -91,6 +97,10 @@ DZHOST_EXTERN_C_BEGIN
 #define WM_CLEAR 0x0303
 #define WM_USER 0x0400
 #define WM_APP 0x8000
+
+/* LOWORD(lParam) of WM_SETCURSOR: where the pointer is */
+#define HTNOWHERE 0
+#define HTCLIENT 1
 
 /* wParam of mouse messages */
 #define MK_LBUTTON 0x0001

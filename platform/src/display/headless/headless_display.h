@@ -1,0 +1,31 @@
+// The display without a screen: windows are only their surfaces in memory, which the window
+// system keeps itself, and the questions a person would answer get the answer a person
+// pressing Enter would give. Tests and headless automation run here.
+#pragma once
+
+#include "display/display.h"
+
+namespace dzhost {
+
+class HeadlessDisplay final : public Display {
+public:
+    const char *name() const override { return "headless"; }
+
+    void createWindow(HWND, const RECT &, const std::string &) override {}
+    void destroyWindow(HWND) override {}
+    void showWindow(HWND, bool) override {}
+    void moveWindow(HWND, const RECT &) override {}
+    void setTitle(HWND, const std::string &) override {}
+    void raiseWindow(HWND) override {}
+    // Nothing to show: the window system has already counted the present.
+    void present(HWND, const Surface &) override {}
+    // The window system remembers the current cursor; there is no pointer to shape.
+    void setCursor(const CursorObject *) override {}
+
+    // Writes "caption: text" to stderr in UTF-8 and answers the default button.
+    int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;
+    // Dismisses the menu: nobody is there to choose.
+    UINT popupMenu(HMENU, UINT, int, int, HWND) override { return 0; }
+};
+
+} // namespace dzhost

@@ -1,0 +1,14 @@
+// Text leaves the process as UTF-8 (the terminal, X11 titles and boxes) but lives inside it as
+// 8-bit Windows-1252, the character set of the original system.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dzhost {
+
+// UTF-8 for Windows-1252 text. The five codes 1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) become U+FFFD, so the result never holds a C1 control.
+std::string utf8FromWindows1252(std::string_view text);
+
+} // namespace dzhost

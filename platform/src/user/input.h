@@ -1,0 +1,17 @@
+// Input as a display delivers it: the state is updated and the message is queued for the
+// thread that owns the window. Callable from any thread.
+#pragma once
+
+#include "host_user.h"
+#include "user/thread_queue.h"
+
+namespace dzhost {
+
+// A mouse message at a client point of `window`; a captured mouse goes to the capture window.
+bool deliverMouse(HWND window, UINT message, POINT client);
+// A key down (a repeat when already down) or up; the key message goes to the focus window when
+// it lies in `window`'s top-level window, else to `window`. `character` is what the display's
+// keyboard gives, or kCharacterFromLayout / kNoCharacter.
+bool deliverKey(HWND window, UINT virtualKey, bool down, int character);
+
+} // namespace dzhost

@@ -1,0 +1,17 @@
+// Where the host's questions to a person go: to the responder installed with
+// dzhostSetResponder (a test's script), member by member, else to the display.
+// Both calls block until the answer comes and hold no host lock meanwhile.
+#pragma once
+
+#include "host_types.h"
+
+#include <string>
+
+namespace dzhost {
+
+// The button chosen (IDOK, IDYES …); text and caption are Windows-1252.
+int askMessageBox(HWND owner, const std::string &text, const std::string &caption, UINT style);
+// The command chosen from `menu` shown at screen point (x, y); 0 when dismissed.
+UINT askPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
+
+} // namespace dzhost

@@ -1,0 +1,42 @@
+#include "host_kernel.h"
+#include "user/window.h"
+
+using namespace dzhost;
+
+LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto window = findWindow(handle);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    auto self = currentQueue();
+    if (window->queue == self)
+        return callWindowProcedure(window, message, wParam, lParam);
+
+    auto sent = std::make_shared<SentMessage>();
+    sent->window = handle;
+    sent->message = message;
+    sent->wParam = wParam;
+    sent->lParam = lParam;
+    sent->sender = self;
+    UserLock lock(userMutex());
+    auto &target = *window->queue;
+    if (!target.alive)
+        return 0;
+    target.incoming.push_back(sent);
+    target.wake.notify_all();
+    // While waiting, run what others send to this thread, so two threads sending to each
+    // other both make progress.
+    while (!sent->done) {
+        if (!self->incoming.empty()) {
+            auto nested = self->incoming.front();
+            self->incoming.pop_front();
+            lock.unlock();
+            runSentMessage(*self, nested);
+            lock.lock();
+            continue;
+        }
+        self->wake.wait(lock);
+    }
+    return sent->result;
+}
