@@ -11,5 +11,7 @@
 #include "host_resources.h"
 #include "host_kernel.h"
 #include "host_user.h"
+#include "host_gdi.h"
+#include "host_wgl.h"
 
 #endif /* DZHOST_WINDOWS_H */

@@ -8,7 +8,7 @@ struct Event : dzhost::Waitable {
     bool signalled() const override { return state; }
     void consume() override {
         if (!manualReset)
-            (void)0;
+            state = false;
     }
 
     const bool manualReset;

@@ -59,7 +59,7 @@ HANDLE startThread(std::unique_ptr<ThreadStart> start, size_t stackSize, bool cl
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    (void)applyStackSize;
+    applyStackSize(attributes, stackSize);
     pthread_t thread;
     int failure = pthread_create(&thread, &attributes, threadMain, start.get());
     pthread_attr_destroy(&attributes);

@@ -1,6 +1,6 @@
 // What a window does with the messages its procedure leaves to the system.
 #include "display/display.h"
-#include "user/paint.h"
+#include "host_gdi.h"
 #include "user/window.h"
 
 #include <algorithm>
@@ -10,36 +10,22 @@ using namespace dzhost;
 
 namespace {
 
-// The class background as a colour, when it is a system colour (COLOR_* + 1).
-bool classBackgroundColor(const Window &window, COLORREF &color) {
-    auto value = reinterpret_cast<uintptr_t>(window.windowClass ? window.windowClass->background : nullptr);
-    if (value == 0 || value > COLOR_BTNHIGHLIGHT + 1)
-        return false;
-    color = GetSysColor(static_cast<int>(value - 1));
-    return true;
-}
-
 // Fills the client area with the class background; FALSE when the class has none.
-LRESULT eraseBackground(HWND handle) {
-    std::shared_ptr<Window> top;
-    RECT area;
-    COLORREF color;
+LRESULT eraseBackground(HWND handle, HDC dc) {
+    HBRUSH background;
     {
         UserLock lock(userMutex());
         auto window = findWindowLocked(handle);
-        if (!window || !classBackgroundColor(*window, color))
+        if (!window || !window->windowClass || !window->windowClass->background)
             return FALSE;
-        top = topLevelOfLocked(window);
-        POINT origin = clientOriginLocked(*window);
-        POINT topOrigin = clientOriginLocked(*top);
-        area = RECT{origin.x - topOrigin.x, origin.y - topOrigin.y, 0, 0};
-        area.right = std::min(area.left + window->width(), top->surface.width);
-        area.bottom = std::min(area.top + window->height(), top->surface.height);
+        background = window->windowClass->background;
     }
-    uint32_t pixel = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-    int left = std::max<int>(area.left, 0);
-    for (int y = std::max<int>(area.top, 0); y < area.bottom && left < area.right; ++y)
-        std::fill(top->surface.row(y) + left, top->surface.row(y) + area.right, pixel);
+    HDC target = dc ? dc : GetDC(handle);
+    RECT client;
+    GetClientRect(handle, &client);
+    FillRect(target, &client, background);
+    if (!dc)
+        ReleaseDC(handle, target);
     return TRUE;
 }
 
@@ -96,11 +82,14 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;
-    case WM_PAINT:
-        paintByDefault(window);
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
         return 0;
+    }
     case WM_ERASEBKGND:
-        return eraseBackground(window);
+        return eraseBackground(window, reinterpret_cast<HDC>(wParam));
     case WM_SETTEXT:
         return setText(window, reinterpret_cast<LPCSTR>(lParam));
     case WM_GETTEXT:

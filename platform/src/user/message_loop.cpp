@@ -92,6 +92,8 @@ bool retrieveMessage(MSG *out, HWND filter, UINT filterMin, UINT filterMax, UINT
                 findWindowLocked(paint)->paintArmed = false;
             return true;
         }
+        if (presentDrawnWindowsLocked(*queue, lock))
+            continue; // the lock was let go: look again
         if (!wait)
             return false;
         queue->wake.wait(lock);

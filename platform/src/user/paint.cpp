@@ -1,5 +1,6 @@
 #include "user/paint.h"
 
+#include "host_gdi.h"
 #include "host_kernel.h"
 
 namespace dzhost {
@@ -41,19 +42,16 @@ void invalidateLocked(Window &window, const RECT *rect, bool erase) {
     window.queue->wake.notify_all();
 }
 
-void paintByDefault(HWND handle) {
-    bool erase;
-    {
-        UserLock lock(userMutex());
-        auto window = findWindowLocked(handle);
-        if (!window)
-            return;
-        erase = window->eraseNeeded;
-        window->eraseNeeded = false;
-    }
-    if (erase)
-        SendMessageA(handle, WM_ERASEBKGND, 0, 0);
-    ValidateRect(handle, nullptr);
+bool takeUpdateRegion(HWND handle, RECT &region, bool &erase) {
+    UserLock lock(userMutex());
+    auto window = findWindowLocked(handle);
+    if (!window)
+        return false;
+    region = window->updateRect;
+    erase = window->eraseNeeded;
+    SetRectEmpty(&window->updateRect);
+    window->eraseNeeded = false;
+    return true;
 }
 
 } // namespace dzhost
@@ -110,8 +108,11 @@ BOOL GetUpdateRect(HWND handle, LPRECT rect, BOOL erase) {
             sendErase = true;
         }
     }
-    if (sendErase)
-        SendMessageA(handle, WM_ERASEBKGND, 0, 0);
+    if (sendErase) {
+        HDC dc = GetDC(handle);
+        SendMessageA(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        ReleaseDC(handle, dc);
+    }
     return pending;
 }
 

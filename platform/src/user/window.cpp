@@ -69,6 +69,28 @@ bool reallyVisibleLocked(const Window &window) {
     return parent && reallyVisibleLocked(*parent);
 }
 
+void noteSurfaceDrawn(HWND handle) {
+    UserLock lock(userMutex());
+    if (auto window = findWindowLocked(handle))
+        window->surfaceDrawn = true;
+}
+
+bool presentDrawnWindowsLocked(const ThreadQueue &queue, UserLock &lock) {
+    std::vector<HWND> drawn;
+    for (auto &window : windowList())
+        if (window->queue.get() == &queue && window->surfaceDrawn) {
+            window->surfaceDrawn = false;
+            drawn.push_back(window->handle);
+        }
+    if (drawn.empty())
+        return false;
+    lock.unlock();
+    for (HWND window : drawn)
+        presentWindow(window);
+    lock.lock();
+    return true;
+}
+
 void presentWindow(HWND handle) {
     std::shared_ptr<Window> top;
     {
@@ -80,6 +102,7 @@ void presentWindow(HWND handle) {
         if (!top || !top->visible)
             return;
         ++top->presentCount;
+        top->surfaceDrawn = false;
     }
     // The surface is drawn on by the owning thread only, which is the one presenting.
     display().present(top->handle, top->surface);

@@ -52,6 +52,7 @@ struct Window : HostObject {
 
     Surface surface; // top-level windows only
     int presentCount = 0;
+    bool surfaceDrawn = false; // drawn on since the display last showed it
 
     bool isChild() const { return (style & WS_CHILD) != 0; }
     int width() const { return rect.right - rect.left; }
@@ -77,5 +78,11 @@ bool reallyVisibleLocked(const Window &window);
 
 // Shows the top-level window's picture on the display.
 void presentWindow(HWND window);
+// Notes that the top-level window's picture changed; it is shown when the owning thread next
+// waits for messages, so that many drawing calls make one presentation.
+void noteSurfaceDrawn(HWND window);
+// Shows the pictures of the thread's windows that changed; the caller holds `lock`, which is
+// let go meanwhile. True when anything was shown.
+bool presentDrawnWindowsLocked(const ThreadQueue &queue, UserLock &lock);
 
 } // namespace dzhost

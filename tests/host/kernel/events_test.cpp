@@ -12,18 +12,21 @@ class KernelEvents : public HostTest {};
 
 namespace {
 
-// Two threads each waiting for `event` without a limit; `released` counts those that returned.
+// Two threads each waiting for `event`; `released` counts the waits the event released. The
+// limit only bounds a failing run.
 struct TwoWaiters {
     explicit TwoWaiters(HANDLE event) {
         for (auto &thread : threads)
             thread = std::thread([this, event] {
-                if (WaitForSingleObject(event, INFINITE) == WAIT_OBJECT_0)
+                if (WaitForSingleObject(event, 10000) == WAIT_OBJECT_0)
                     ++released;
             });
     }
+    ~TwoWaiters() { join(); }
     void join() {
         for (auto &thread : threads)
-            thread.join();
+            if (thread.joinable())
+                thread.join();
     }
     std::atomic<int> released{0};
     std::thread threads[2];
@@ -36,7 +39,7 @@ TEST_F(KernelEvents, AutoResetReleasesExactlyOneWaiter) {
     TwoWaiters waiters(event);
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // let both start waiting
     ASSERT_TRUE(SetEvent(event));
-    ASSERT_TRUE(eventually([&] { return waiters.released == 1; }));
+    ASSERT_TRUE(eventually([&] { return waiters.released > 0; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(waiters.released, 1) << "one signal released a second waiter";
     EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_TIMEOUT) << "the released wait reset the event";
