@@ -82,6 +82,10 @@ TEST_F(SendMessages, ThreadsSendingToEachOtherDoNotDeadlock) {
     auto reply = std::async(std::launch::async, [&] { return SendMessageA(theirs, WM_USER, 0, 0); });
     // This thread is busy sending as well while theirs sends back.
     EXPECT_EQ(SendMessageA(theirs, WM_USER, 0, 0), 8);
+    // Their answer to the other sender needs this thread again: keep running sent messages.
+    MSG msg;
+    while (reply.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
     EXPECT_EQ(reply.get(), 8);
     EXPECT_EQ(depth.load(), 2);
 }

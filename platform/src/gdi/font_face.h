@@ -1,0 +1,58 @@
+// Fonts: a FontObject's LOGFONTA resolved to a scalable face of the system (through fontconfig)
+// at a pixel size, and what text drawing and the OpenGL binding need from it — aliased glyph
+// bitmaps, metrics and glyph outlines.
+//
+// Character codes are Windows-1252 bytes. A FontFace belongs to one FontObject (cached in its
+// `face` member) and is shared by whoever holds it; the scaled faces underneath are shared per
+// (file, index, pixel size) across the process. Every function here may be called from any
+// thread.
+#pragma once
+
+#include "gdi/gdi_objects.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dzhost {
+
+struct FontFace; // opaque: defined by the font module
+
+// Resolves the font on first use and caches it in `font.face`; never null (the default sans
+// stands in when nothing matches).
+std::shared_ptr<FontFace> fontFaceOf(FontObject &font);
+
+// An aliased glyph image. Pixel units; y up from the baseline for `top`.
+struct GlyphBitmap {
+    int width = 0, height = 0;
+    int left = 0;    // from the pen origin to the bitmap's left edge
+    int top = 0;     // from the baseline up to the bitmap's top row
+    int advance = 0; // pen movement to the next character
+    std::vector<uint8_t> coverage; // width × height, rows top-down, 0 or 1
+};
+GlyphBitmap glyphBitmap(FontFace &face, unsigned char code); // Windows-1252 code
+
+// Pixel units; height = ascent + descent; internalLeading = height - em size.
+struct FontMetrics {
+    int height, ascent, descent, internalLeading, externalLeading, aveCharWidth, maxCharWidth, weight;
+    bool italic, underline, strikeOut;
+};
+FontMetrics fontMetrics(FontFace &face);
+
+struct OutlinePoint {
+    double x, y;
+};
+// The glyph's outline in em units (the em square is 1 × 1, baseline at y = 0, y up), contours
+// closed (last point equals the first), curves flattened so that no point of the curve is farther
+// than `tolerance` em from the polyline; plus the advance and black box in em units.
+struct GlyphOutline {
+    std::vector<std::vector<OutlinePoint>> contours;
+    double advanceX = 0, advanceY = 0;
+    double blackBoxX = 0, blackBoxY = 0;
+    double originX = 0, originY = 0; // the black box's top-left corner relative to the pen origin
+    bool clockwiseOuter = true;      // orientation of outer contours as stored
+};
+GlyphOutline glyphOutline(FontFace &face, unsigned char code, double tolerance);
+
+} // namespace dzhost
