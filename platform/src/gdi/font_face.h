@@ -5,7 +5,8 @@
 // Character codes are Windows-1252 bytes. A FontFace belongs to one FontObject (cached in its
 // `face` member) and is shared by whoever holds it; the scaled faces underneath are shared per
 // (file, index, pixel size) across the process. Every function here may be called from any
-// thread.
+// thread. The functions are exported (DZHOST_API) so that the host's own tests can call them;
+// they are not part of the installed interface.
 #pragma once
 
 #include "gdi/gdi_objects.h"
@@ -21,24 +22,37 @@ struct FontFace; // opaque: defined by the font module
 
 // Resolves the font on first use and caches it in `font.face`; never null (the default sans
 // stands in when nothing matches).
-std::shared_ptr<FontFace> fontFaceOf(FontObject &font);
+DZHOST_API std::shared_ptr<FontFace> fontFaceOf(FontObject &font);
+// The same for a font handle; null when `font` is not one.
+DZHOST_API std::shared_ptr<FontFace> fontFaceOf(HFONT font);
 
 // An aliased glyph image. Pixel units; y up from the baseline for `top`.
 struct GlyphBitmap {
     int width = 0, height = 0;
-    int left = 0;    // from the pen origin to the bitmap's left edge
-    int top = 0;     // from the baseline up to the bitmap's top row
-    int advance = 0; // pen movement to the next character
+    int left = 0;                  // from the pen origin to the bitmap's left edge
+    int top = 0;                   // from the baseline up to the bitmap's top row
+    int advance = 0;               // pen movement to the next character
     std::vector<uint8_t> coverage; // width × height, rows top-down, 0 or 1
 };
-GlyphBitmap glyphBitmap(FontFace &face, unsigned char code); // Windows-1252 code
+DZHOST_API GlyphBitmap glyphBitmap(FontFace &face, unsigned char code); // Windows-1252 code
 
 // Pixel units; height = ascent + descent; internalLeading = height - em size.
 struct FontMetrics {
     int height, ascent, descent, internalLeading, externalLeading, aveCharWidth, maxCharWidth, weight;
     bool italic, underline, strikeOut;
 };
-FontMetrics fontMetrics(FontFace &face);
+DZHOST_API FontMetrics fontMetrics(FontFace &face);
+
+// What text drawing needs beyond the metrics. Offsets in pixels from the baseline to the first
+// row of the line: down (0 = the row just below the baseline) for the underline, up for the
+// strike-out.
+struct FontDetails {
+    std::string family;      // of the face used ("Liberation Sans" where "Arial" was asked for)
+    BYTE pitchAndFamily = 0; // FF_* | FIXED_PITCH or VARIABLE_PITCH
+    int underlineOffset = 0, underlineThickness = 1;
+    int strikeOutOffset = 1, strikeOutThickness = 1;
+};
+DZHOST_API const FontDetails &fontDetails(FontFace &face);
 
 struct OutlinePoint {
     double x, y;
@@ -53,6 +67,6 @@ struct GlyphOutline {
     double originX = 0, originY = 0; // the black box's top-left corner relative to the pen origin
     bool clockwiseOuter = true;      // orientation of outer contours as stored
 };
-GlyphOutline glyphOutline(FontFace &face, unsigned char code, double tolerance);
+DZHOST_API GlyphOutline glyphOutline(FontFace &face, unsigned char code, double tolerance);
 
 } // namespace dzhost

@@ -47,6 +47,14 @@ Painter::~Painter() {
         finishDrawing(target_);
 }
 
+void Painter::clipTo(const RECT &rect) {
+    RECT picture = rect;
+    OffsetRect(&picture, target_.origin.x, target_.origin.y);
+    RECT clip = target_.clip;
+    if (!IntersectRect(&target_.clip, &clip, &picture))
+        target_.clip = RECT{};
+}
+
 void Painter::write(uint32_t *pixel, uint32_t value) {
     uint32_t result = copy_ ? (value & 0xFFFFFF) : mixPixel(dc_.state.rop2, value, *pixel);
     *pixel = target_.monochrome ? monochromePixel(result) : result;

@@ -22,6 +22,11 @@ public:
 
     bool valid() const { return valid_; }
     const DrawTarget &target() const { return target_; }
+    // The clip rectangle in DC coordinates: where plot and span can land.
+    RECT clipInDC() const {
+        return RECT{target_.clip.left - target_.origin.x, target_.clip.top - target_.origin.y,
+                    target_.clip.right - target_.origin.x, target_.clip.bottom - target_.origin.y};
+    }
 
     // DC coordinates; clipped; mixed with the DC's mix mode unless `copy`.
     void plot(int x, int y, uint32_t pixel);
@@ -32,6 +37,8 @@ public:
     void brushSpan(int x0, int x1, int y, const BrushObject &brush);
     // Ignore the mix mode (FillRect and the transfers copy).
     void setCopyMode(bool copy) { copy_ = copy; }
+    // Draws nothing outside `rect` (DC coordinates) either, from now on (DrawTextA's rectangle).
+    void clipTo(const RECT &rect);
 
 private:
     void write(uint32_t *pixel, uint32_t value);

@@ -52,7 +52,7 @@ TEST_F(Painting, PaintComesOncePerInvalidationEvenWhenNotValidated) {
 }
 
 TEST_F(Painting, InvalidatingWhilePaintingPaintsAgain) {
-    HWND window = makeWindow();
+    makeWindow();
     int frames = 0;
     setHandler([&](HWND self, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         if (message != WM_PAINT)
@@ -87,8 +87,9 @@ TEST_F(Painting, UpdateRegionUnitesAndValidationCutsWholeSides) {
         RECT update;
         BOOL any = GetUpdateRect(window, &update, FALSE);
         EXPECT_EQ(any, !IsRectEmpty(&c.expected)) << c.name;
-        if (any)
+        if (any) {
             EXPECT_TRUE(EqualRect(&update, &c.expected)) << c.name;
+        }
         ValidateRect(window, nullptr);
     }
     RECT a{0, 0, 10, 10}, b{50, 50, 60, 60}, update;

@@ -22,10 +22,12 @@ TEST_F(Windows, CreationSendsCreateSizeMoveThenShows) {
     EXPECT_EQ(seen.cy, 200);
     EXPECT_STREQ(seen.lpszClass, kClassName);
     for (auto &record : recorded()) {
-        if (record.message == WM_SIZE)
+        if (record.message == WM_SIZE) {
             EXPECT_EQ(record.lParam, MAKELPARAM(320, 200));
-        if (record.message == WM_MOVE)
+        }
+        if (record.message == WM_MOVE) {
             EXPECT_EQ(record.lParam, MAKELPARAM(10, 20));
+        }
     }
     RECT client, frame;
     GetClientRect(window, &client);
