@@ -139,7 +139,7 @@ void PostQuitMessage(int exitCode) {
     UserLock lock(userMutex());
     queue->quitPosted = true;
     queue->quitCode = exitCode;
-    queue->wake.notify_all();
+    queue->wake.notify_one();
 }
 
 BOOL InSendMessage(void) {

@@ -39,7 +39,7 @@ void invalidateLocked(Window &window, const RECT *rect, bool erase) {
     UnionRect(&window.updateRect, &window.updateRect, &added);
     window.eraseNeeded = window.eraseNeeded || erase;
     window.paintArmed = true;
-    window.queue->wake.notify_all();
+    window.queue->wake.notify_one();
 }
 
 bool takeUpdateRegion(HWND handle, RECT &region, bool &erase) {

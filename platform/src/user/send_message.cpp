@@ -4,27 +4,30 @@
 using namespace dzhost;
 
 LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto window = findWindow(handle);
+    auto self = currentQueue();
+    UserLock lock(userMutex());
+    auto window = findWindowLocked(handle);
     if (!window) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    auto self = currentQueue();
-    if (window->queue == self)
-        return callWindowProcedure(window, message, wParam, lParam);
+    if (window->queue == self) {
+        WNDPROC procedure = window->procedure;
+        lock.unlock();
+        return procedure ? procedure(handle, message, wParam, lParam) : 0;
+    }
 
+    auto &target = *window->queue;
+    if (!target.alive)
+        return 0;
     auto sent = std::make_shared<SentMessage>();
     sent->window = handle;
     sent->message = message;
     sent->wParam = wParam;
     sent->lParam = lParam;
     sent->sender = self;
-    UserLock lock(userMutex());
-    auto &target = *window->queue;
-    if (!target.alive)
-        return 0;
     target.incoming.push_back(sent);
-    target.wake.notify_all();
+    target.wake.notify_one();
     // While waiting, run what others send to this thread, so two threads sending to each
     // other both make progress.
     while (!sent->done) {

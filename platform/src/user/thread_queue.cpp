@@ -56,7 +56,7 @@ struct QueueHolder {
             for (auto &sent : queue->incoming) {
                 sent->done = true;
                 sent->result = 0;
-                sent->sender->wake.notify_all();
+                sent->sender->wake.notify_one();
             }
             queue->incoming.clear();
             queue->posted.clear();
@@ -89,27 +89,28 @@ std::shared_ptr<ThreadQueue> findQueueLocked(DWORD threadId) {
 }
 
 void runSentMessage(ThreadQueue &queue, const std::shared_ptr<SentMessage> &sent) {
-    LRESULT result = 0;
-    if (auto window = findWindow(sent->window)) {
-        {
-            UserLock lock(userMutex());
+    WNDPROC procedure = nullptr;
+    {
+        UserLock lock(userMutex());
+        if (auto window = findWindowLocked(sent->window)) {
+            procedure = window->procedure;
             ++queue.sentDepth;
         }
-        result = callWindowProcedure(window, sent->message, sent->wParam, sent->lParam);
-        UserLock lock(userMutex());
-        --queue.sentDepth;
     }
+    LRESULT result = procedure ? procedure(sent->window, sent->message, sent->wParam, sent->lParam) : 0;
     UserLock lock(userMutex());
+    if (procedure)
+        --queue.sentDepth;
     sent->result = result;
     sent->done = true;
-    sent->sender->wake.notify_all();
+    sent->sender->wake.notify_one();
 }
 
 void postToQueueLocked(ThreadQueue &queue, QueuedMessage message) {
     if (!queue.alive)
         return;
     queue.posted.push_back(std::move(message));
-    queue.wake.notify_all();
+    queue.wake.notify_one();
 }
 
 MSG stampedMessageLocked(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -47,7 +47,7 @@ struct ThreadQueue {
     bool quitPosted = false;
     int quitCode = 0;
     int sentDepth = 0; // > 0 while running a message sent from another thread
-    std::condition_variable wake;
+    std::condition_variable wake; // only the owning thread waits on it
     // The last key message handed out, with the character its display gave.
     MSG lastKey{};
     int lastKeyCharacter = kCharacterFromLayout;
