@@ -40,6 +40,20 @@ const BYTE *hatchPattern(ULONG_PTR hatch) {
     return patterns[hatch <= HS_DIAGCROSS ? hatch : HS_HORIZONTAL];
 }
 
+namespace {
+
+// Blocks of eight pixels are loops of a known length, which the compiler turns into vector
+// stores (a plain loop or std::fill over a run of unknown length stays one store a pixel).
+void fillPixels(uint32_t *pixels, size_t count, uint32_t value) {
+    for (; count >= 8; count -= 8, pixels += 8)
+        for (int i = 0; i < 8; ++i)
+            pixels[i] = value;
+    for (; count > 0; --count)
+        *pixels++ = value;
+}
+
+} // namespace
+
 Painter::Painter(const DeviceContext &dc) : dc_(dc) { valid_ = drawTargetOf(dc, target_); }
 
 Painter::~Painter() {
@@ -55,8 +69,12 @@ void Painter::clipTo(const RECT &rect) {
         target_.clip = RECT{};
 }
 
+// Whether a pixel written is the value itself, whatever was there: then nothing is read, which
+// saves a cache miss a pixel when a line runs down a picture's columns.
+bool Painter::storesOnly() const { return copy_ || dc_.state.rop2 == R2_COPYPEN; }
+
 void Painter::write(uint32_t *pixel, uint32_t value) {
-    uint32_t result = copy_ ? (value & 0xFFFFFF) : mixPixel(dc_.state.rop2, value, *pixel);
+    uint32_t result = storesOnly() ? (value & 0xFFFFFF) : mixPixel(dc_.state.rop2, value, *pixel);
     *pixel = target_.monochrome ? monochromePixel(result) : result;
 }
 
@@ -78,8 +96,8 @@ void Painter::span(int x0, int x1, int y, uint32_t pixel) {
     if (left >= right)
         return;
     uint32_t *row = target_.at(0, y);
-    if (copy_ && !target_.monochrome) {
-        std::fill(row + left, row + right, pixel & 0xFFFFFF);
+    if (storesOnly() && !target_.monochrome) {
+        fillPixels(row + left, static_cast<size_t>(right - left), pixel & 0xFFFFFF);
     } else {
         for (int x = left; x < right; ++x)
             write(row + x, pixel);

@@ -41,6 +41,7 @@ public:
     void clipTo(const RECT &rect);
 
 private:
+    bool storesOnly() const;
     void write(uint32_t *pixel, uint32_t value);
 
     const DeviceContext &dc_;

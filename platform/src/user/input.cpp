@@ -201,6 +201,13 @@ bool deliverKey(HWND handle, UINT virtualKey, bool down, int character) {
     return true;
 }
 
+void syncModifierKeys(bool shift, bool control) {
+    UserLock lock(userMutex());
+    BYTE *keys = inputStateLocked().keys;
+    keys[VK_SHIFT] = shift ? (keys[VK_SHIFT] | 0x80) : (keys[VK_SHIFT] & ~0x80);
+    keys[VK_CONTROL] = control ? (keys[VK_CONTROL] | 0x80) : (keys[VK_CONTROL] & ~0x80);
+}
+
 } // namespace dzhost
 
 using namespace dzhost;

@@ -13,5 +13,9 @@ bool deliverMouse(HWND window, UINT message, POINT client);
 // it lies in `window`'s top-level window, else to `window`. `character` is what the display's
 // keyboard gives, or kCharacterFromLayout / kNoCharacter.
 bool deliverKey(HWND window, UINT virtualKey, bool down, int character);
+// Whether Shift and Control are held, as a display reports with a pointer event: the key
+// state follows (GetKeyState, MK_SHIFT / MK_CONTROL) even when the keys went to another
+// program. No message is queued.
+void syncModifierKeys(bool shift, bool control);
 
 } // namespace dzhost
