@@ -1,9 +1,10 @@
 // Chooses the process's display once, at first use, from DZ_DISPLAY ("headless" or "x11").
-// Without DZ_DISPLAY the X11 display is meant when $DISPLAY opens; until the X11 display is
-// built every choice ends headless, and asking for x11 says so on stderr.
+// Without DZ_DISPLAY the X11 display is meant when $DISPLAY opens, else the headless one;
+// asking for x11 without a reachable server says so on stderr and runs headless.
 #include "display/display.h"
 
 #include "display/headless/headless_display.h"
+#include "display/x11/x11_open.h"
 #include "host_test.h"
 
 #include <cstdio>
@@ -14,16 +15,18 @@
 namespace dzhost {
 namespace {
 
-// The one place that picks a display: the X11 display joins here as the first choice when
-// DZ_DISPLAY is not "headless".
 std::unique_ptr<Display> chooseDisplay() {
     const char *variable = std::getenv("DZ_DISPLAY");
     std::string wanted = variable ? variable : "";
-    if (wanted == "x11")
-        std::fputs("dzhost: the X11 display is not built; using the headless display\n", stderr);
-    else if (!wanted.empty() && wanted != "headless")
-        std::fprintf(stderr, "dzhost: unknown DZ_DISPLAY \"%s\"; using the headless display\n",
-                     wanted.c_str());
+    if (wanted.empty() || wanted == "x11") {
+        std::string problem;
+        if (std::unique_ptr<Display> x11 = openX11Display(problem))
+            return x11;
+        if (wanted == "x11")
+            std::fprintf(stderr, "dzhost: DZ_DISPLAY=x11, but %s; using the headless display\n", problem.c_str());
+    } else if (wanted != "headless") {
+        std::fprintf(stderr, "dzhost: unknown DZ_DISPLAY \"%s\"; using the headless display\n", wanted.c_str());
+    }
     return std::make_unique<HeadlessDisplay>();
 }
 

@@ -14,14 +14,15 @@ TEST_F(DisplayChoiceTest, TestsRunHeadless) {
     EXPECT_STREQ(dzhostDisplayName(), "headless");
 }
 
-TEST_F(DisplayChoiceTest, EveryChoiceEndsHeadlessForNow) {
+// Without a reachable X server every choice ends headless; asking for x11 says why.
+TEST_F(DisplayChoiceTest, WithoutAnXServerEveryChoiceEndsHeadless) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         const char *variable; // null: DZ_DISPLAY unset
         const char *stderrPattern;
     } cases[] = {{nullptr, "^$"},
                  {"headless", "^$"},
-                 {"x11", "^dzhost: the X11 display is not built; using the headless display\n$"},
+                 {"x11", "^dzhost: DZ_DISPLAY=x11, but the X display \"\" does not open; using the headless display\n$"},
                  {"vga", "^dzhost: unknown DZ_DISPLAY \"vga\"; using the headless display\n$"}};
     for (const Case &c : cases) {
         auto choose = [&c] {

@@ -1,0 +1,35 @@
+#include "display/x11/x11_modal.h"
+
+namespace dzhost {
+
+void registerDisplayClass(const char *name, WNDPROC procedure, int background) {
+    WNDCLASSA existing;
+    if (GetClassInfoA(nullptr, name, &existing))
+        return;
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(background + 1));
+    windowClass.lpszClassName = name;
+    // Two threads asking at once: one registers, the other's call fails harmlessly.
+    RegisterClassA(&windowClass);
+}
+
+HFONT displayFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+bool nextModalMessage(MSG &message) {
+    if (GetMessageA(&message, nullptr, 0, 0) > 0)
+        return true;
+    if (message.message == WM_QUIT)
+        PostQuitMessage(static_cast<int>(message.wParam));
+    return false;
+}
+
+MeasuringDC::MeasuringDC() : dc_(GetDC(nullptr)), previousFont_(SelectObject(dc_, displayFont())) {}
+
+MeasuringDC::~MeasuringDC() {
+    SelectObject(dc_, previousFont_);
+    ReleaseDC(nullptr, dc_);
+}
+
+} // namespace dzhost
