@@ -1,0 +1,5 @@
+#include "cnode.h"
+
+#include "selection_names.h"
+
+cNode::~cNode() { dropSelectionName(this); }

@@ -1,0 +1,13 @@
+#include "current_scene.h"
+
+#include <stdexcept>
+
+cScene *CURRENT_SCENE = nullptr;
+cScene *ActiveScene = nullptr;
+
+cScene &currentScene() {
+    if (CURRENT_SCENE == nullptr) {
+        throw std::logic_error("no current scene");
+    }
+    return *CURRENT_SCENE;
+}

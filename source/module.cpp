@@ -1,0 +1,20 @@
+// Registration of this build with the host: at load the library becomes the module
+// DZ_MODULE_NAME ("Ruzizuzi20d.dll" or "Roverora20r.dll") with its resource tables, so that
+// LoadLibraryA of that name gives the library's own module handle; at unload it unregisters.
+#include "resources.h"
+
+#include <windows.h>
+
+namespace {
+
+const HOSTRESOURCES libraryResources = {sceneMenuResources, sceneMenuResourceCount, cursorResources,
+                                        cursorResourceCount};
+
+struct ModuleRegistration {
+    HMODULE module = dzhostRegisterModule(DZ_MODULE_NAME, &libraryResources);
+    ~ModuleRegistration() { dzhostUnregisterModule(module); }
+};
+
+const ModuleRegistration registration;
+
+} // namespace
