@@ -1,5 +1,5 @@
 // The library's cursors, 32 × 32 monochrome, drawn as text: 'X' black, 'o' white, anything else
-// (and the rest of a short row) transparent. Hot spots in pixels from the top left.
+// (and the rest of a short row, and rows left out) transparent. Hot spots in pixels from the top left.
 #include "resources.h"
 
 namespace {
@@ -12,10 +12,12 @@ constexpr HOSTCURSORRESOURCE drawCursor(WORD id, BYTE hotX, BYTE hotY, const cha
     cursor.hotX = hotX;
     cursor.hotY = hotY;
     for (int y = 0; y < cursorSize; ++y) {
+        // Rows left out at the bottom of a picture are null: transparent like an empty row.
+        const char *row = rows[y] != nullptr ? rows[y] : "";
         bool rowEnded = false;
         for (int x = 0; x < cursorSize; ++x) {
-            rowEnded = rowEnded || rows[y][x] == '\0';
-            const char pixel = rowEnded ? ' ' : rows[y][x];
+            rowEnded = rowEnded || row[x] == '\0';
+            const char pixel = rowEnded ? ' ' : row[x];
             const int byte = y * 4 + x / 8;
             const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));
             if (pixel != 'X' && pixel != 'o') {
