@@ -9,7 +9,7 @@ HMODULE libraryModule = nullptr;
 
 void takeLibraryModule() {
     if (libraryModule == nullptr) {
-        libraryModule = LoadLibraryA(libraryModuleName);
+        libraryModule = LoadLibraryA(DZ_MODULE_NAME);
     }
 }
 

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-inline constexpr const char *libraryModuleName = DZ_MODULE_NAME;
-
 // The library's module handle; null until the first scene creation takes it.
 extern HMODULE libraryModule;
 
