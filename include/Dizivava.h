@@ -22,6 +22,7 @@
 
 #include <windows.h>
 #include <GL/gl.h>
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -76,6 +77,27 @@ typedef struct EventRecord {
     char character;       /* the character of a key event; 0 for a key without one */
     unsigned int key;     /* virtual-key code of the last key press recorded */
 } EventRecord;
+
+/* The layouts above, checked by the compiler (a negative array size fails to compile). The
+ * 32-bit offsets of EventRecord are those of the record on the original platform. */
+#define DZ_LAYOUT(condition, what) typedef char dz_layout_##what[(condition) ? 1 : -1]
+DZ_LAYOUT(sizeof(Vec3) == 12, vec3);
+DZ_LAYOUT(sizeof(GLYPHMETRICSFLOAT) == 24, glyph_metrics);
+DZ_LAYOUT(sizeof(FontEXTInfo) == 6156, font_ext_info);
+DZ_LAYOUT(offsetof(FontEXTInfo, glyphMetrics) == 12, font_ext_info_metrics);
+DZ_LAYOUT(sizeof(ViewpointDescription) == 136, viewpoint_description);
+DZ_LAYOUT(offsetof(ViewpointDescription, position) == 100, viewpoint_position);
+DZ_LAYOUT(offsetof(ViewpointDescription, axis) == 112, viewpoint_axis);
+DZ_LAYOUT(offsetof(ViewpointDescription, angle) == 124, viewpoint_angle);
+DZ_LAYOUT(offsetof(ViewpointDescription, viewAngle) == 128, viewpoint_view_angle);
+DZ_LAYOUT(sizeof(EventRecord) == (sizeof(void *) == 8 ? 96 : 84), event_record);
+DZ_LAYOUT(offsetof(EventRecord, position) == sizeof(void *), event_position);
+DZ_LAYOUT(offsetof(EventRecord, button) == (sizeof(void *) == 8 ? 68 : 64), event_button);
+DZ_LAYOUT(offsetof(EventRecord, hits) == (sizeof(void *) == 8 ? 72 : 68), event_hits);
+DZ_LAYOUT(offsetof(EventRecord, picked) == (sizeof(void *) == 8 ? 80 : 72), event_picked);
+DZ_LAYOUT(offsetof(EventRecord, character) == (sizeof(void *) == 8 ? 88 : 76), event_character);
+DZ_LAYOUT(offsetof(EventRecord, key) == (sizeof(void *) == 8 ? 92 : 80), event_key);
+#undef DZ_LAYOUT
 
 /* ---- 2. mode values and capability codes ------------------------------------------------------ */
 
