@@ -16,7 +16,7 @@ void takeLibraryModule() {
 namespace {
 
 const HOSTRESOURCES libraryResources = {sceneMenuResources, sceneMenuResourceCount, cursorResources,
-                                        cursorResourceCount};
+                                        cursorResourceCount,  iconResources,          iconResourceCount};
 
 struct ModuleRegistration {
     HMODULE module = dzhostRegisterModule(DZ_MODULE_NAME, &libraryResources);

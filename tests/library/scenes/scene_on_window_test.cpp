@@ -94,6 +94,7 @@ TEST_F(SceneOnWindowTest, CreationBindsTheSceneToItsWindowAndMakesItCurrent) {
     EXPECT_EQ(GetCursor(), scene->cursors[5]);
     EXPECT_EQ(scene->cursors[5], LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(scene->cursors[0], LoadCursorA(libraryModule, MAKEINTRESOURCE(112)));
+    EXPECT_NE(LoadIconA(libraryModule, MAKEINTRESOURCE(101)), nullptr);
 }
 
 TEST_F(SceneOnWindowTest, ALongNameIsCutTo63Characters) {
