@@ -172,8 +172,13 @@ bool storeValue(cScene &scene, const SettingKey &setting, std::string_view value
         return true;
     }
     case Kind::text: {
+        // The name ends at a NUL byte in the token; a name that ends before it begins would be
+        // written back as no token at all.
+        const size_t length = strnlen(value.data(), value.size() < iniVPNameSize - 1 ? value.size() : iniVPNameSize - 1);
+        if (length == 0) {
+            return false;
+        }
         char *name = static_cast<char *>(field);
-        const size_t length = value.size() < iniVPNameSize - 1 ? value.size() : iniVPNameSize - 1;
         std::memcpy(name, value.data(), length);
         name[length] = '\0';
         return true;
