@@ -25,7 +25,9 @@ struct BenchNode : cNode {
     void draw() override {}
 };
 
-size_t heapInUse() { return mallinfo2().uordblks; }
+size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
 
 void BM_AddNodesAndClear(benchmark::State &state) {
     cScene scene;

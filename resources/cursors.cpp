@@ -6,7 +6,8 @@ namespace {
 
 constexpr int cursorSize = 32;
 
-constexpr HOSTCURSORRESOURCE drawCursor(WORD id, BYTE hotX, BYTE hotY, const char *const (&rows)[cursorSize]) {
+constexpr HOSTCURSORRESOURCE drawCursor(WORD id, BYTE hotX, BYTE hotY,
+                                        const char *const (&rows)[cursorSize]) {
     HOSTCURSORRESOURCE cursor{};
     cursor.id = id;
     cursor.hotX = hotX;
@@ -33,62 +34,27 @@ constexpr HOSTCURSORRESOURCE drawCursor(WORD id, BYTE hotX, BYTE hotY, const cha
 
 // 104: a pointing hand, the fingertip at the hot spot.
 constexpr const char *pointingHand[cursorSize] = {
-    "     XX",
-    "    XooX",
-    "    XooX",
-    "    XooX",
-    "    XooX",
-    "    XooXXX",
-    "    XooXooXXX",
-    "    XooXooXooXX",
-    " XX XooXooXooXoX",
-    "XooXXooooooooXoX",
-    "XoooXoooooooooooX",
-    " XooXoooooooooooX",
-    "  XoXoooooooooooX",
-    "  XooooooooooooX",
-    "   XoooooooooooX",
-    "   XooooooooooX",
-    "    XoooooooooX",
-    "    XoooooooooX",
-    "     XXXXXXXXX",
+    "     XX",           "    XooX",          "    XooX",          "    XooX",         "    XooX",
+    "    XooXXX",        "    XooXooXXX",     "    XooXooXooXX",   " XX XooXooXooXoX", "XooXXooooooooXoX",
+    "XoooXoooooooooooX", " XooXoooooooooooX", "  XoXoooooooooooX", "  XooooooooooooX", "   XoooooooooooX",
+    "   XooooooooooX",   "    XoooooooooX",   "    XoooooooooX",   "     XXXXXXXXX",
 };
 
 // 109: an aeroplane seen from above, nose up.
 constexpr const char *aeroplane[cursorSize] = {
-    "          X",
-    "         XoX",
-    "         XoX",
-    "         XoX",
-    "         XoX",
-    "        XoooX",
-    "     XXXXoooXXXX",
-    "  XXXooooooooooooXXX",
-    " XoooooooooooooooooooX",
-    "  XXXXXXXXoooXXXXXXXX",
-    "         XoooX",
-    "         XoooX",
-    "          XoX",
-    "        XXXoXXX",
-    "       XoooooooX",
+    "          X",           "         XoX",         "         XoX",
+    "         XoX",          "         XoX",         "        XoooX",
+    "     XXXXoooXXXX",      "  XXXooooooooooooXXX", " XoooooooooooooooooooX",
+    "  XXXXXXXXoooXXXXXXXX", "         XoooX",       "         XoooX",
+    "          XoX",         "        XXXoXXX",      "       XoooooooX",
     "        XXXXXXX",
 };
 
 // 110: two footprints, left one lower.
 constexpr const char *footprints[cursorSize] = {
-    "           XXX",
-    "          XoooX",
-    "          XoooX",
-    "  XXX     XoooX",
-    " XoooX    XoooX",
-    " XoooX     XoX",
-    " XoooX     XoX",
-    " XoooX    XoooX",
-    "  XoX     XoooX",
-    "  XoX      XXX",
-    " XoooX",
-    " XoooX",
-    "  XXX",
+    "           XXX", "          XoooX", "          XoooX", "  XXX     XoooX", " XoooX    XoooX",
+    " XoooX     XoX", " XoooX     XoX",  " XoooX    XoooX", "  XoX     XoooX", "  XoX      XXX",
+    " XoooX",         " XoooX",          "  XXX",
 };
 
 // 112: two curved arrows around a small circle.
@@ -219,9 +185,9 @@ constexpr const char *arrowOverTower[cursorSize] = {
 } // namespace
 
 const HOSTCURSORRESOURCE cursorResources[] = {
-    drawCursor(104, 5, 0, pointingHand),  drawCursor(109, 11, 10, aeroplane),
-    drawCursor(110, 8, 8, footprints),    drawCursor(112, 16, 15, rotate),
-    drawCursor(113, 16, 15, crossHair),   drawCursor(114, 16, 15, fourArrows),
+    drawCursor(104, 5, 0, pointingHand),     drawCursor(109, 11, 10, aeroplane),
+    drawCursor(110, 8, 8, footprints),       drawCursor(112, 16, 15, rotate),
+    drawCursor(113, 16, 15, crossHair),      drawCursor(114, 16, 15, fourArrows),
     drawCursor(115, 16, 15, arrowOverTower),
 };
 const int cursorResourceCount = sizeof(cursorResources) / sizeof(cursorResources[0]);

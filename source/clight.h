@@ -6,11 +6,11 @@
 
 struct cLight {
     BOOL on = 0;
-    BOOL ambientLink = 1;  // the ambient colour is a grey (R = G = B)
+    BOOL ambientLink = 1; // the ambient colour is a grey (R = G = B)
     BOOL diffuseLink = 1;
     BOOL specularLink = 1;
-    BOOL worldPos = 1;     // how the position is sent to OpenGL
-    BOOL pointLight = 0;   // decides whether the spot direction is sent again after the view
+    BOOL worldPos = 1;   // how the position is sent to OpenGL
+    BOOL pointLight = 0; // decides whether the spot direction is sent again after the view
     float ambient[4] = {0.1f, 0.1f, 0.1f, 1.0f};
     float diffuse[4] = {0.6f, 0.6f, 0.6f, 1.0f};
     float specular[4] = {0.5f, 0.5f, 0.5f, 1.0f};

@@ -38,8 +38,8 @@ struct cScene {
     void destroy(Release release);
 
     // The list operations the exports and the window thread share (scene_lists.cpp).
-    int clearScene();   // empties the current 3D group; has3D := 0
-    int clearScene2D(); // empties the 2D list, moves the DC's position to (0, 0); has2D := 0
+    int clearScene();         // empties the current 3D group; has3D := 0
+    int clearScene2D();       // empties the 2D list, moves the DC's position to (0, 0); has2D := 0
     int compileDisplayList(); // compiles group3D into display list listId; useDisplayList := 1
 
     char name[64] = {}; // at most 63 characters
@@ -115,9 +115,9 @@ struct cScene {
     float deltaYaw = 0;
     float deltaPitch = 0;
     float deltaDepth = 0;
-    char iniVPName[100] = "Default";     // (ini) name of the initial viewpoint
-    float iniPos[3] = {0.0f, 0.0f, 5.0f}; // (ini) initial eye position
-    float iniRot = 0.0f;                  // (ini) initial rotation angle, degrees
+    char iniVPName[100] = "Default";       // (ini) name of the initial viewpoint
+    float iniPos[3] = {0.0f, 0.0f, 5.0f};  // (ini) initial eye position
+    float iniRot = 0.0f;                   // (ini) initial rotation angle, degrees
     float iniAxis[3] = {0.0f, 0.0f, 0.0f}; // (ini) initial rotation axis
     float homeDir[3] = {};
     float homeUp[3] = {};
@@ -127,14 +127,14 @@ struct cScene {
     float fly_dspeed = 0.005f;
     float walk_drot = 5.0f;
     float walk_dpos = 0.1f;
-    double angle = 45.0f;      // (ini) vertical field of view, degrees
-    double clipnear = 0.01f;   // (ini) read as single precision, so these hold float values
-    double clipfar = 1000.0f;  // (ini)
-    GLuint fontListBase = 0;   // first display list of the next font
-    int selectBufSize = 64;    // (ini) 32-bit words in the selection buffer
+    double angle = 45.0f;     // (ini) vertical field of view, degrees
+    double clipnear = 0.01f;  // (ini) read as single precision, so these hold float values
+    double clipfar = 1000.0f; // (ini)
+    GLuint fontListBase = 0;  // first display list of the next font
+    int selectBufSize = 64;   // (ini) 32-bit words in the selection buffer
     GLuint *selectBuffer = nullptr;
-    int colorbits = 24;        // (ini) requested colour buffer depth
-    int depthbits = 16;        // (ini) requested depth buffer depth
+    int colorbits = 24; // (ini) requested colour buffer depth
+    int depthbits = 16; // (ini) requested depth buffer depth
     // Depth test, culling, lighting, colour material, selection on click, continuous redraw,
     // mouse navigation, keyboard navigation, scene menu.
     BOOL enableFlags[9] = {};

@@ -164,7 +164,8 @@ bool cScene::create(HWND hWnd, const char *scenename) {
     SetROP2(hdc, R2_COPYPEN);
     pos2D[0] = pos2D[1] = 0;
 
-    const WORD cursorIds[5] = {rotateCursorId, rotateCtrlCursorId, rotateShiftCursorId, flyCursorId, walkCursorId};
+    const WORD cursorIds[5] = {rotateCursorId, rotateCtrlCursorId, rotateShiftCursorId, flyCursorId,
+                               walkCursorId};
     for (int i = 0; i < 5; ++i) {
         cursors[i] = LoadCursorA(libraryModule, MAKEINTRESOURCE(cursorIds[i]));
     }

@@ -45,7 +45,9 @@ int cSPWHList::find(HWND HWNDtoFind) {
     return 0;
 }
 
-void cSPWHList::removeCurrent() { removeCurrent(false); }
+void cSPWHList::removeCurrent() {
+    removeCurrent(false);
+}
 
 void cSPWHList::removeCurrent(bool atUnload) {
     cSPWH *removed = current;

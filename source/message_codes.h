@@ -7,23 +7,23 @@
 #include <windows.h>
 
 enum MessageCode : UINT {
-    msgAddNode2D = WM_USER + 0,      // wParam node; result 1
-    msgAddNode = WM_USER + 1,        // wParam node; result 1
-    msgDelNode2D = WM_USER + 2,      // wParam node; result the following node or null
-    msgDelNode = WM_USER + 3,        // wParam node; result the following node or null
-    msgInsertAfter2D = WM_USER + 4,  // wParam node, lParam insert mode; result 1
-    msgInsertAfter = WM_USER + 5,    // wParam node, lParam insert mode; result 1
-    msgCreateWindow = WM_USER + 99,  // wParam window object
-    msgCreateScene = WM_USER + 100,  // wParam window object; result the new scene
-    msgShowWindow = WM_USER + 101,   // wParam window object
-    msgHideWindow = WM_USER + 102,   // wParam window object
-    msgDeleteWindow = WM_USER + 103, // wParam window object
-    msgRefreshScene = WM_USER + 104, // wParam the scene to render; result 0
-    msgBackground = WM_USER + 105,   // wParam block of 3 floats: red, green, blue; result 1
-    msgSizeWindow = WM_USER + 107,   // wParam window object, lParam block of 4 ints
-    msgGetHDC = WM_USER + 108,       // wParam scene; result its device context
-    msgGetHWND = WM_USER + 109,      // wParam scene; result its window
-    msgGetHGLRC = WM_USER + 111,     // wParam scene; result its rendering context
+    msgAddNode2D = WM_USER + 0,        // wParam node; result 1
+    msgAddNode = WM_USER + 1,          // wParam node; result 1
+    msgDelNode2D = WM_USER + 2,        // wParam node; result the following node or null
+    msgDelNode = WM_USER + 3,          // wParam node; result the following node or null
+    msgInsertAfter2D = WM_USER + 4,    // wParam node, lParam insert mode; result 1
+    msgInsertAfter = WM_USER + 5,      // wParam node, lParam insert mode; result 1
+    msgCreateWindow = WM_USER + 99,    // wParam window object
+    msgCreateScene = WM_USER + 100,    // wParam window object; result the new scene
+    msgShowWindow = WM_USER + 101,     // wParam window object
+    msgHideWindow = WM_USER + 102,     // wParam window object
+    msgDeleteWindow = WM_USER + 103,   // wParam window object
+    msgRefreshScene = WM_USER + 104,   // wParam the scene to render; result 0
+    msgBackground = WM_USER + 105,     // wParam block of 3 floats: red, green, blue; result 1
+    msgSizeWindow = WM_USER + 107,     // wParam window object, lParam block of 4 ints
+    msgGetHDC = WM_USER + 108,         // wParam scene; result its device context
+    msgGetHWND = WM_USER + 109,        // wParam scene; result its window
+    msgGetHGLRC = WM_USER + 111,       // wParam scene; result its rendering context
     msgUseDisplayList = WM_USER + 200, // wParam the current scene's listId; result 0
     msgCreateFontBMP = WM_USER + 201,  // wParam font; result the list base
     msgCreateFontEXT = WM_USER + 202,  // wParam font, lParam the outline-font record; result 1

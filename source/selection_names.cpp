@@ -40,7 +40,9 @@ GLuint assignSelectionName(cNode *node) {
     return name;
 }
 
-GLuint selectionName(const cNode *node) { return node->pickName; }
+GLuint selectionName(const cNode *node) {
+    return node->pickName;
+}
 
 cNode *nodeForSelectionName(GLuint name) {
     const SelectionNames &table = names();

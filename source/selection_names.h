@@ -8,7 +8,7 @@
 
 struct cNode;
 
-GLuint assignSelectionName(cNode *node); // the node's name, assigned on first use
-GLuint selectionName(const cNode *node); // 0 when the node has none
+GLuint assignSelectionName(cNode *node);  // the node's name, assigned on first use
+GLuint selectionName(const cNode *node);  // 0 when the node has none
 cNode *nodeForSelectionName(GLuint name); // null for a name no live node holds
 void dropSelectionName(cNode *node);

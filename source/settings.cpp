@@ -41,7 +41,8 @@ const SettingKey settingKeys[] = {
     {"clipfar", Kind::widenedReal, DZ_FIELD(clipfar), "(Distance from the eye point to far cliping plane)",
      false},
     {"angle", Kind::widenedReal, DZ_FIELD(angle), "(View angle)", true},
-    {"rotate_drot", Kind::real, DZ_FIELD(rotate_drot), "(Incremental rotation angle in VX_ROTATE mode)", false},
+    {"rotate_drot", Kind::real, DZ_FIELD(rotate_drot), "(Incremental rotation angle in VX_ROTATE mode)",
+     false},
     {"rotate_dpos", Kind::real, DZ_FIELD(rotate_dpos), "(Incremental position translation in VX_ROTATE mode)",
      false},
     {"fly_dspeed", Kind::real, DZ_FIELD(fly_dspeed), "(Incremental speed increase (keyboard) in VX_FLY mode)",
@@ -51,22 +52,26 @@ const SettingKey settingKeys[] = {
     {"walk_dpos", Kind::real, DZ_FIELD(walk_dpos),
      "(Incremental position translation (keyboard) in VX_WALK mode)", true},
     {"sensib_rotate", Kind::real, DZ_FIELD(sensib_rotate), "(Mouse sensebility in VX_ROTATE mode)", false},
-    {"sensib_x_fly", Kind::real, DZ_FIELD(sensib_x_fly), "(Horizontal mouse sensebility in VX_FLY mode)", false},
-    {"sensib_y_fly", Kind::real, DZ_FIELD(sensib_y_fly), "(Vertical mouse sensebility in VX_FLY mode)", false},
+    {"sensib_x_fly", Kind::real, DZ_FIELD(sensib_x_fly), "(Horizontal mouse sensebility in VX_FLY mode)",
+     false},
+    {"sensib_y_fly", Kind::real, DZ_FIELD(sensib_y_fly), "(Vertical mouse sensebility in VX_FLY mode)",
+     false},
     {"sensib_x_walk", Kind::real, DZ_FIELD(sensib_x_walk), "(Horizontal mouse sensebility in VX_WALK mode)",
      false},
     {"sensib_y_walk", Kind::real, DZ_FIELD(sensib_y_walk), "(Vertical mouse sensebility in VX_WALK mode)",
      false},
-    {"auto_delay", Kind::integer, DZ_FIELD(autoDelay), "(Delay for continuous motion in VX_ROTATE mode)", false},
+    {"auto_delay", Kind::integer, DZ_FIELD(autoDelay), "(Delay for continuous motion in VX_ROTATE mode)",
+     false},
     {"yaw_roll_ratio", Kind::real, DZ_FIELD(yawRollRatio),
      "(Ratio between yaw and roll. 0.0 -> horiz. mouse movement is 100% yaw)", false},
     {"yaw_around_y", Kind::integer, DZ_FIELD(yawAroundY),
-     "(Boolean flag if yaw is around the world y axis. If FALSE yaw is around airplanes look up axis)", false},
+     "(Boolean flag if yaw is around the world y axis. If FALSE yaw is around airplanes look up axis)",
+     false},
     {"steardelay", Kind::real, DZ_FIELD(stearDelay), "(For future use)", true},
     {"colorbits", Kind::integer, DZ_FIELD(colorbits), "(NO. of bits of OpenGL color buffer)", false},
     {"depthbits", Kind::integer, DZ_FIELD(depthbits), "(NO. of bits of OpenGL depth buffer)", false},
-    {"pickvolume", Kind::integer, DZ_FIELD(pickvolume), "(Rectangle size of the pick volume for selection mode)",
-     false},
+    {"pickvolume", Kind::integer, DZ_FIELD(pickvolume),
+     "(Rectangle size of the pick volume for selection mode)", false},
     {"selectBufSize", Kind::integer, DZ_FIELD(selectBufSize), "(Size of selection buffer)", true},
     {"action_mode", Kind::integer, DZ_FIELD(actionMode), "(0=VX_ROTATE, 1=VX_FLY, 2=VX_WALK)", false},
     {"shade_mode", Kind::integer, DZ_FIELD(shadeMode), "(100000=SMOOTH, 100001=FLAT, 100002=NONE)", false},
@@ -76,16 +81,20 @@ const SettingKey settingKeys[] = {
     {"BackColor_g", Kind::real, DZ_FIELD(backColor[1]), "(Background color: green)", false},
     {"BackColor_b", Kind::real, DZ_FIELD(backColor[2]), "(Background color: blue)", false},
     {"lightmodelamb_r", Kind::real, DZ_FIELD(lightModelAmbient[0]), "(Ambient light component: red)", false},
-    {"lightmodelamb_g", Kind::real, DZ_FIELD(lightModelAmbient[1]), "(Ambient light component: green)", false},
+    {"lightmodelamb_g", Kind::real, DZ_FIELD(lightModelAmbient[1]), "(Ambient light component: green)",
+     false},
     {"lightmodelamb_b", Kind::real, DZ_FIELD(lightModelAmbient[2]), "(Ambient light component: blue)", true},
     {"iniVPName", Kind::text, DZ_FIELD(iniVPName), "(Initial viewpoint name)", false},
     {"iniPos_x", Kind::real, DZ_FIELD(iniPos[0]), "(Initial eye pos.x)", false},
     {"iniPos_y", Kind::real, DZ_FIELD(iniPos[1]), "(Initial eye pos.y)", false},
     {"iniPos_z", Kind::real, DZ_FIELD(iniPos[2]), "(Initial eye pos.z)", false},
     {"iniRot", Kind::real, DZ_FIELD(iniRot), "(Initial rotation angle used in VX_ROTATE mode)", false},
-    {"iniAxis_x", Kind::real, DZ_FIELD(iniAxis[0]), "(Initial rotation axis.x used in VX_ROTATE mode)", false},
-    {"iniAxis_y", Kind::real, DZ_FIELD(iniAxis[1]), "(Initial rotation axis.y used in VX_ROTATE mode)", false},
-    {"iniAxis_z", Kind::real, DZ_FIELD(iniAxis[2]), "(Initial rotation axis.z used in VX_ROTATE mode)", false},
+    {"iniAxis_x", Kind::real, DZ_FIELD(iniAxis[0]), "(Initial rotation axis.x used in VX_ROTATE mode)",
+     false},
+    {"iniAxis_y", Kind::real, DZ_FIELD(iniAxis[1]), "(Initial rotation axis.y used in VX_ROTATE mode)",
+     false},
+    {"iniAxis_z", Kind::real, DZ_FIELD(iniAxis[2]), "(Initial rotation axis.z used in VX_ROTATE mode)",
+     false},
 };
 
 #undef DZ_FIELD
@@ -128,7 +137,9 @@ public:
     }
 
 private:
-    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+    static bool isSpace(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    }
 
     std::string_view text_;
     size_t position_ = 0;
@@ -174,7 +185,8 @@ bool storeValue(cScene &scene, const SettingKey &setting, std::string_view value
     case Kind::text: {
         // The name ends at a NUL byte in the token; a name that ends before it begins would be
         // written back as no token at all.
-        const size_t length = strnlen(value.data(), value.size() < iniVPNameSize - 1 ? value.size() : iniVPNameSize - 1);
+        const size_t length =
+            strnlen(value.data(), value.size() < iniVPNameSize - 1 ? value.size() : iniVPNameSize - 1);
         if (length == 0) {
             return false;
         }
@@ -211,8 +223,8 @@ void appendNumber(std::string &line, const SettingKey &setting, const cScene &sc
         break;
     case Kind::real:
         written = std::to_chars(number, number + sizeof number,
-                                static_cast<double>(*static_cast<const float *>(field)), std::chars_format::fixed,
-                                6);
+                                static_cast<double>(*static_cast<const float *>(field)),
+                                std::chars_format::fixed, 6);
         break;
     case Kind::widenedReal:
         written = std::to_chars(number, number + sizeof number, *static_cast<const double *>(field),
@@ -226,7 +238,9 @@ void appendNumber(std::string &line, const SettingKey &setting, const cScene &sc
     line.append(number, written.ec == std::errc() ? written.ptr : number);
 }
 
-std::string settingsPath(const std::string &directory) { return directory + "/" + settingsFileName; }
+std::string settingsPath(const std::string &directory) {
+    return directory + "/" + settingsFileName;
+}
 
 std::string currentDirectory() {
     const DWORD needed = GetCurrentDirectoryA(0, nullptr);
@@ -327,9 +341,10 @@ int loadSettings(cScene &scene) {
         for (const SettingKey &setting : settingKeys) {
             void *field = setting.field(scene);
             const void *defaultField = setting.field(const_cast<cScene &>(defaults));
-            std::memcpy(field, defaultField, setting.kind == Kind::text ? iniVPNameSize
-                                             : setting.kind == Kind::widenedReal ? sizeof(double)
-                                                                                 : sizeof(int));
+            std::memcpy(field, defaultField,
+                        setting.kind == Kind::text          ? iniVPNameSize
+                        : setting.kind == Kind::widenedReal ? sizeof(double)
+                                                            : sizeof(int));
         }
         return saveSettings(scene, inWindowsDirectory.c_str());
     }

@@ -12,9 +12,13 @@
 
 namespace {
 
-WPARAM nodeParameter(cNode *node) { return reinterpret_cast<WPARAM>(node); }
+WPARAM nodeParameter(cNode *node) {
+    return reinterpret_cast<WPARAM>(node);
+}
 
-cNode *nodeResult(LRESULT result) { return reinterpret_cast<cNode *>(result); }
+cNode *nodeResult(LRESULT result) {
+    return reinterpret_cast<cNode *>(result);
+}
 
 // In the second build, a 2D insertion needs a current scene.
 bool haveSceneFor2D() {
@@ -65,7 +69,8 @@ int smAddNode2D(cNode *NodeToAdd) {
 int smInsertAfter(cNode *NodeBefore, BOOL InsertMode) {
     return guarded("smInsertAfter", [&] {
         if (inWindowMode()) {
-            return static_cast<int>(sendToWindowThread(msgInsertAfter, nodeParameter(NodeBefore), InsertMode));
+            return static_cast<int>(
+                sendToWindowThread(msgInsertAfter, nodeParameter(NodeBefore), InsertMode));
         }
         currentScene().group3D->setCursor(NodeBefore, InsertMode);
         return 1;
@@ -78,7 +83,8 @@ int smInsertAfter2D(cNode *NodeBefore, BOOL InsertMode) {
     }
     return guarded("smInsertAfter2D", [&] {
         if (inWindowMode()) {
-            return static_cast<int>(sendToWindowThread(msgInsertAfter2D, nodeParameter(NodeBefore), InsertMode));
+            return static_cast<int>(
+                sendToWindowThread(msgInsertAfter2D, nodeParameter(NodeBefore), InsertMode));
         }
         currentScene().group2D->setCursor(NodeBefore, InsertMode);
         return 1;
@@ -185,7 +191,8 @@ HGLRC smGetHGLRC(cScene *scene) {
     DZ_ASSERT(scene != NULL);
     return guarded("smGetHGLRC", [&] {
         if (inWindowMode()) {
-            return reinterpret_cast<HGLRC>(sendToWindowThread(msgGetHGLRC, reinterpret_cast<WPARAM>(scene), 0));
+            return reinterpret_cast<HGLRC>(
+                sendToWindowThread(msgGetHGLRC, reinterpret_cast<WPARAM>(scene), 0));
         }
         return currentScene().hglrc;
     });

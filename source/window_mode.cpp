@@ -16,7 +16,8 @@ WPARAM rotationAngleParameter(float angle) {
     // Angles beyond the integer's range (or not a number) have no hundredths to send.
     constexpr double lowest = std::numeric_limits<int32_t>::min();
     constexpr double highest = std::numeric_limits<int32_t>::max();
-    const int32_t value = hundredths >= lowest && hundredths <= highest ? static_cast<int32_t>(hundredths) : 0;
+    const int32_t value =
+        hundredths >= lowest && hundredths <= highest ? static_cast<int32_t>(hundredths) : 0;
     return static_cast<WPARAM>(static_cast<intptr_t>(value));
 }
 

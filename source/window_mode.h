@@ -10,7 +10,9 @@
 extern BOOL windowModeFlag;
 extern HWND threadWindow;
 
-inline bool inWindowMode() { return windowModeFlag != 0; }
+inline bool inWindowMode() {
+    return windowModeFlag != 0;
+}
 
 // Sends a marshalled call to the window thread and waits for its result.
 LRESULT sendToWindowThread(MessageCode code, WPARAM wParam, LPARAM lParam);

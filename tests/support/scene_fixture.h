@@ -26,7 +26,8 @@ struct ShownBox {
 // A node of any type number; drawing appends its label to `drawn` and, for a 3D node, puts a
 // point at the origin (so a selection render hits it).
 struct RecordingNode : cNode {
-    RecordingNode(int type, char label, std::string *drawn = nullptr) : cNode(type), label(label), drawn(drawn) {}
+    RecordingNode(int type, char label, std::string *drawn = nullptr)
+        : cNode(type), label(label), drawn(drawn) {}
     void draw() override {
         if (drawn != nullptr) {
             *drawn += label;

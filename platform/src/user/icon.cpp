@@ -46,7 +46,8 @@ const HOSTICONRESOURCE *findIconResource(HMODULE module, WORD id) {
 using namespace dzhost;
 
 HICON LoadIconA(HINSTANCE module, LPCSTR name) {
-    const HOSTICONRESOURCE *resource = module && IS_INTRESOURCE(name) ? findIconResource(module, LOWORD(name)) : nullptr;
+    const HOSTICONRESOURCE *resource =
+        module && IS_INTRESOURCE(name) ? findIconResource(module, LOWORD(name)) : nullptr;
     if (!resource) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;

@@ -22,7 +22,9 @@ struct ProbeCase {
     std::function<bool()> refused; // calls the export; true when it returned 0 or null
 };
 
-void PrintTo(const ProbeCase &c, std::ostream *out) { *out << c.text; }
+void PrintTo(const ProbeCase &c, std::ostream *out) {
+    *out << c.text;
+}
 
 class Probes : public SecondBuildTest, public testing::WithParamInterface<ProbeCase> {};
 
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ProbeCase{"smAddNode(NodeToAdd)", [] { return smAddNode(unreadable) == 0; }},
                     ProbeCase{"smAddNode2D(NodeToAdd)", [] { return smAddNode2D(nullptr) == 0; }},
                     ProbeCase{"smDelNode2D(NodeToDelete)", [] { return smDelNode2D(unreadable) == nullptr; }},
-                    ProbeCase{"smInsertAfter2D(NodeBefore)", [] { return smInsertAfter2D(unreadable, 1) == 0; }},
+                    ProbeCase{"smInsertAfter2D(NodeBefore)",
+                              [] { return smInsertAfter2D(unreadable, 1) == 0; }},
                     ProbeCase{"smCurrentScene(scene)",
                               [] {
                                   smCurrentScene(reinterpret_cast<cScene *>(0x20));
@@ -81,7 +84,9 @@ struct AssertionCase {
     const char *message;
 };
 
-void PrintTo(const AssertionCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const AssertionCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class Assertions : public SecondBuildTest, public testing::WithParamInterface<AssertionCase> {};
 

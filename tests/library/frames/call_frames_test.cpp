@@ -37,8 +37,12 @@ struct Marker2DNode : cNode {
     int x = 0;
 };
 
-cNode *snMarker(cNode *Node, float value) { return createOrModify<MarkerNode>("snMarker", Node, value); }
-cNode *snMarker2D(cNode *Node, int x) { return createOrModify<Marker2DNode>("snMarker2D", Node, x); }
+cNode *snMarker(cNode *Node, float value) {
+    return createOrModify<MarkerNode>("snMarker", Node, value);
+}
+cNode *snMarker2D(cNode *Node, int x) {
+    return createOrModify<Marker2DNode>("snMarker2D", Node, x);
+}
 
 // What the stand-in window thread received.
 struct Received {
@@ -240,7 +244,7 @@ TEST_F(GuardDeathTest, ABadPointerFaultEndsTheProcessWithTheGuardsMessage) {
                 "^Dizivava Error Message: Unhandled exception in: smAddNode\n");
     smAddNode(new RecordingNode(1003, 'a'));
     EXPECT_EXIT(smInsertAfter(bad, 0); smAddNode(new RecordingNode(1003, 'b')), testing::ExitedWithCode(1),
-                "Unhandled exception in: smAddNode\n");
+                                       "Unhandled exception in: smAddNode\n");
 }
 
 TEST_F(GuardDeathTest, AnExceptionInANodeFunctionEndsTheProcessWithItsGuardName) {

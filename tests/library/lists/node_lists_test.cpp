@@ -70,7 +70,9 @@ struct InsertCase {
     const char *expected;
 };
 
-void PrintTo(const InsertCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const InsertCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class InsertModes : public NodeListsTest, public testing::WithParamInterface<InsertCase> {};
 
@@ -86,16 +88,16 @@ TEST_P(InsertModes, AddsXThenYWhereTheCursorSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cursor, InsertModes,
-    testing::Values(
-        InsertCase{"Appending", [](NodeListsTest &, cNode *, cNode *) {}, "123XY"},
-        // Insert mode: every node goes in right after N1, so a run comes out reversed.
-        InsertCase{"AfterFirstInInsertMode", [](NodeListsTest &, cNode *n1, cNode *) { smInsertAfter(n1, 1); },
-                   "1YX23"},
-        // Normal mode: only the next node goes after N1; the cursor then returns to the end.
-        InsertCase{"AfterFirstOnce", [](NodeListsTest &, cNode *n1, cNode *) { smInsertAfter(n1, 0); }, "1X23Y"},
-        // On the last node insertion degenerates to appending in order.
-        InsertCase{"AfterLastInInsertMode", [](NodeListsTest &, cNode *, cNode *n3) { smInsertAfter(n3, 1); },
-                   "123XY"}),
+    testing::Values(InsertCase{"Appending", [](NodeListsTest &, cNode *, cNode *) {}, "123XY"},
+                    // Insert mode: every node goes in right after N1, so a run comes out reversed.
+                    InsertCase{"AfterFirstInInsertMode",
+                               [](NodeListsTest &, cNode *n1, cNode *) { smInsertAfter(n1, 1); }, "1YX23"},
+                    // Normal mode: only the next node goes after N1; the cursor then returns to the end.
+                    InsertCase{"AfterFirstOnce",
+                               [](NodeListsTest &, cNode *n1, cNode *) { smInsertAfter(n1, 0); }, "1X23Y"},
+                    // On the last node insertion degenerates to appending in order.
+                    InsertCase{"AfterLastInInsertMode",
+                               [](NodeListsTest &, cNode *, cNode *n3) { smInsertAfter(n3, 1); }, "123XY"}),
     [](const testing::TestParamInfo<InsertCase> &info) { return info.param.name; });
 
 TEST_F(NodeListsTest, InsertingAfterTheLastNodeMovesTheCursorWithTheNewNodes) {
@@ -111,14 +113,16 @@ TEST_F(NodeListsTest, InsertingAfterTheLastNodeMovesTheCursorWithTheNewNodes) {
 
 struct RemoveCase {
     const char *name;
-    int removed;         // index of the node removed from a, b, c (-1: a node of no list)
-    int cursorBefore;    // index of the cursor node (insert mode) before
-    const char *after;   // the list afterwards
-    int returned;        // index of the node returned, -1 for null
-    int cursorAfter;     // index of the cursor node afterwards
+    int removed;       // index of the node removed from a, b, c (-1: a node of no list)
+    int cursorBefore;  // index of the cursor node (insert mode) before
+    const char *after; // the list afterwards
+    int returned;      // index of the node returned, -1 for null
+    int cursorAfter;   // index of the cursor node afterwards
 };
 
-void PrintTo(const RemoveCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const RemoveCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class Removal : public NodeListsTest, public testing::WithParamInterface<RemoveCase> {};
 
@@ -186,7 +190,7 @@ TEST_F(NodeListsTest, OnlyTheCurrentGroupIsSearchedForANodeToDelete) {
     EXPECT_EQ(static_cast<cGroup *>(group)->first, inside);
 
     scene_->group3D = static_cast<cGroup *>(group); // the group current again
-    EXPECT_EQ(smDelNode(inside), nullptr); // it had no following node
+    EXPECT_EQ(smDelNode(inside), nullptr);          // it had no following node
     EXPECT_EQ(static_cast<cGroup *>(group)->first, nullptr);
 }
 

@@ -160,7 +160,9 @@ struct ReadCase {
     std::function<void(const cScene &)> check;
 };
 
-void PrintTo(const ReadCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const ReadCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class ReadingKeys : public SettingsFileTest, public testing::WithParamInterface<ReadCase> {};
 
@@ -184,7 +186,8 @@ TEST_P(ReadingKeys, LoadsWhatTheFileSays) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadingKeys,
     testing::Values(
-        ReadCase{"KeysInAnyOrderAndIndented", "   draw_mode 100011 (c)\n\tcolorbits   16\nangle 30.5 (view)\n",
+        ReadCase{"KeysInAnyOrderAndIndented",
+                 "   draw_mode 100011 (c)\n\tcolorbits   16\nangle 30.5 (view)\n",
                  [](const cScene &s) {
                      EXPECT_EQ(s.drawMode, 100011);
                      EXPECT_EQ(s.colorbits, 16);
@@ -215,8 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.autoDelay, 50);
                      EXPECT_EQ(s.colorbits, 24);
                  }},
-        ReadCase{"ValuesThatWouldBreakTheSceneKeepTheDefault",
-                 "selectBufSize 3\ncolorbits 0\ndepthbits 33\n",
+        ReadCase{"ValuesThatWouldBreakTheSceneKeepTheDefault", "selectBufSize 3\ncolorbits 0\ndepthbits 33\n",
                  [](const cScene &s) {
                      EXPECT_EQ(s.selectBufSize, 64);
                      EXPECT_EQ(s.colorbits, 24);
