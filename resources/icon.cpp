@@ -1,11 +1,10 @@
 // Icon 101, the library windows' icon: a cube seen from above the corner, its three visible
 // faces red, green and blue, outlined in black. Drawn as text: 'X' black, 'r', 'g', 'b' the
-// faces, anything else (and the rest of a short row, and rows left out) transparent.
+// faces, anything else transparent.
 #include "resources.h"
+#include "text_picture.h"
 
 namespace {
-
-constexpr int iconSize = 32;
 
 constexpr DWORD colorOf(char pixel) {
     switch (pixel) {
@@ -22,26 +21,20 @@ constexpr DWORD colorOf(char pixel) {
     }
 }
 
-constexpr HOSTICONRESOURCE drawIcon(WORD id, const char *const (&rows)[iconSize]) {
+constexpr HOSTICONRESOURCE drawIcon(WORD id, const char *const (&rows)[pictureSize]) {
     HOSTICONRESOURCE icon{};
     icon.id = id;
-    for (int y = 0; y < iconSize; ++y) {
-        const char *row = rows[y] != nullptr ? rows[y] : "";
-        bool rowEnded = false;
-        for (int x = 0; x < iconSize; ++x) {
-            rowEnded = rowEnded || row[x] == '\0';
-            const char pixel = rowEnded ? ' ' : row[x];
-            if (pixel == 'X' || pixel == 'r' || pixel == 'g' || pixel == 'b') {
-                icon.pixels[y * iconSize + x] = colorOf(pixel);
-            } else {
-                icon.andMask[y * 4 + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
-            }
+    forEachPixel(rows, [&icon](int x, int y, char pixel) {
+        if (pixel == 'X' || pixel == 'r' || pixel == 'g' || pixel == 'b') {
+            icon.pixels[y * pictureSize + x] = colorOf(pixel);
+        } else {
+            icon.andMask[maskByte(x, y)] |= maskBit(x);
         }
-    }
+    });
     return icon;
 }
 
-constexpr const char *cube[iconSize] = {
+constexpr const char *cube[pictureSize] = {
     "",
     "               XX",
     "             XXrrXX",

@@ -29,6 +29,19 @@ bool haveSceneFor2D() {
     return true;
 }
 
+// A handle the scene holds. In the window mode the scene given is read on the window thread;
+// the direct path reads CURRENT_SCENE and does not look at the argument.
+template <class Handle>
+Handle sceneHandle(const char *guardName, MessageCode code, cScene *scene, Handle cScene::*field) {
+    DZ_ASSERT(scene != NULL);
+    return guarded(guardName, [&] {
+        if (inWindowMode()) {
+            return reinterpret_cast<Handle>(sendToWindowThread(code, reinterpret_cast<WPARAM>(scene), 0));
+        }
+        return currentScene().*field;
+    });
+}
+
 } // namespace
 
 extern "C" {
@@ -165,37 +178,16 @@ cNode *smGroupEnd(void) {
     return scene->group3D;
 }
 
-// In the window mode the scene given is read on the window thread; the direct path reads
-// CURRENT_SCENE and does not look at the argument.
 HDC smGetHDC(cScene *scene) {
-    DZ_ASSERT(scene != NULL);
-    return guarded("smGetHDC", [&] {
-        if (inWindowMode()) {
-            return reinterpret_cast<HDC>(sendToWindowThread(msgGetHDC, reinterpret_cast<WPARAM>(scene), 0));
-        }
-        return currentScene().hdc;
-    });
+    return sceneHandle("smGetHDC", msgGetHDC, scene, &cScene::hdc);
 }
 
 HWND smGetHWND(cScene *scene) {
-    DZ_ASSERT(scene != NULL);
-    return guarded("smGetHWND", [&] {
-        if (inWindowMode()) {
-            return reinterpret_cast<HWND>(sendToWindowThread(msgGetHWND, reinterpret_cast<WPARAM>(scene), 0));
-        }
-        return currentScene().window;
-    });
+    return sceneHandle("smGetHWND", msgGetHWND, scene, &cScene::window);
 }
 
 HGLRC smGetHGLRC(cScene *scene) {
-    DZ_ASSERT(scene != NULL);
-    return guarded("smGetHGLRC", [&] {
-        if (inWindowMode()) {
-            return reinterpret_cast<HGLRC>(
-                sendToWindowThread(msgGetHGLRC, reinterpret_cast<WPARAM>(scene), 0));
-        }
-        return currentScene().hglrc;
-    });
+    return sceneHandle("smGetHGLRC", msgGetHGLRC, scene, &cScene::hglrc);
 }
 
 } // extern "C"

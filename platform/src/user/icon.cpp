@@ -3,6 +3,7 @@
 #include "host_kernel.h"
 #include "host_user.h"
 #include "kernel/handle_table.h"
+#include "user/module_resources.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,16 +31,6 @@ Icons &icons() {
     return *state;
 }
 
-const HOSTICONRESOURCE *findIconResource(HMODULE module, WORD id) {
-    const HOSTRESOURCES *resources = dzhostModuleResources(module);
-    if (!resources || !resources->icons)
-        return nullptr;
-    const HOSTICONRESOURCE *end = resources->icons + resources->iconCount;
-    const HOSTICONRESOURCE *found =
-        std::find_if(resources->icons, end, [id](const HOSTICONRESOURCE &icon) { return icon.id == id; });
-    return found == end ? nullptr : found;
-}
-
 } // namespace
 } // namespace dzhost
 
@@ -47,7 +38,9 @@ using namespace dzhost;
 
 HICON LoadIconA(HINSTANCE module, LPCSTR name) {
     const HOSTICONRESOURCE *resource =
-        module && IS_INTRESOURCE(name) ? findIconResource(module, LOWORD(name)) : nullptr;
+        module && IS_INTRESOURCE(name)
+            ? findModuleResource(module, &HOSTRESOURCES::icons, &HOSTRESOURCES::iconCount, LOWORD(name))
+            : nullptr;
     if (!resource) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
