@@ -3,6 +3,7 @@
 // ends the process on a fault.
 #include "scene_fixture.h"
 
+#include "event_frame.h"
 #include "message_codes.h"
 #include "node_frame.h"
 #include "window_mode.h"
@@ -224,6 +225,42 @@ TEST_F(CallFramesTest, ChangingANodeInPlaceRunsOnTheCallersThreadAlsoInTheWindow
     EXPECT_EQ(snMarker(marker, 2.0f), marker);
     EXPECT_TRUE(marshalled().empty());
     EXPECT_EQ(static_cast<MarkerNode *>(marker)->value, 2.0f);
+}
+
+// Event handlers as the frame makes them: one that reports a window without a scene, and one
+// that stays silent.
+int seOnProbe(HWND hWnd) {
+    return eventFrame("seOnProbe", hWnd, WithoutScene::report,
+                      [](cScene &scene) { return scene.pickvolume; });
+}
+int seOnQuietProbe(HWND hWnd) {
+    return eventFrame("seOnQuietProbe", hWnd, WithoutScene::silent, [](cScene &) { return 0; });
+}
+
+TEST_F(CallFramesTest, AnEventHandlerActsOnTheSceneOfItsWindowAndMakesItActive) {
+    cScene *scene = sceneOnNewWindow();
+    ASSERT_NE(scene, nullptr);
+    scene->pickvolume = 7;
+    ActiveScene = nullptr;
+    EXPECT_EQ(seOnProbe(scene->window), 7);
+    EXPECT_EQ(ActiveScene, scene);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(CallFramesTest, AnEventHandlerWithoutASceneReturnsOneAndLeavesNoActiveScene) {
+    HWND bare = makeWindow();
+    ActiveScene = scene_;
+    EXPECT_EQ(seOnQuietProbe(bare), 1);
+    EXPECT_EQ(ActiveScene, nullptr);
+    EXPECT_TRUE(boxes().empty());
+
+    ActiveScene = scene_;
+    EXPECT_EQ(seOnProbe(bare), 1);
+    EXPECT_EQ(ActiveScene, nullptr);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "No active scene found in seOnProbe!");
+    EXPECT_EQ(boxes()[0].caption, "Dizivava Error Message");
+    EXPECT_EQ(boxes()[0].style, static_cast<UINT>(MB_SETFOREGROUND));
 }
 
 using GuardDeathTest = CallFramesTest;
