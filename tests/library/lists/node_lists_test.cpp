@@ -157,7 +157,8 @@ TEST_F(NodeListsTest, RemovingTheLastNodeOfAListEmptiesItAndEndsInsertMode) {
     EXPECT_EQ(scene_->group3D->last, nullptr);
     EXPECT_EQ(scene_->group3D->cursor, nullptr);
     EXPECT_EQ(scene_->group3D->insertMode, 0);
-    EXPECT_EQ(smDelNode(node3D('x')), nullptr) << "nothing to remove from an empty list";
+    RecordingNode foreign(shape3D, 'x');
+    EXPECT_EQ(smDelNode(&foreign), nullptr) << "nothing to remove from an empty list";
     EXPECT_EQ(smDelNode(nullptr), nullptr);
 }
 
