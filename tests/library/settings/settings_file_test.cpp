@@ -5,6 +5,8 @@
 
 #include "settings.h"
 
+#include <host_wgl.h>
+
 #include <clocale>
 #include <cstring>
 #include <functional>
@@ -248,6 +250,19 @@ TEST_F(SettingsFileTest, TheFirstTwoLinesAreAlwaysSkipped) {
     cScene onlyHeader;
     readSettings(onlyHeader, header);
     EXPECT_EQ(formatSettings(onlyHeader), defaultFile);
+}
+
+TEST_F(SettingsFileTest, ASceneIsCreatedWithTheDefaultsOfKeysAFileBreaksOrLeavesOut) {
+    writeAll(inCurrentDirectory(), std::string(header) + "selectBufSize 0\ncolorbits 99\nangle 30\n");
+    cScene *scene = sceneOnNewWindow();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->angle, 30.0);
+    EXPECT_EQ(scene->selectBufSize, 64);
+    EXPECT_EQ(scene->depthbits, 16);
+    PIXELFORMATDESCRIPTOR format = {};
+    DescribePixelFormat(scene->hdc, GetPixelFormat(scene->hdc), sizeof format, &format);
+    EXPECT_EQ(format.cColorBits, 24);
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(SettingsFileTest, AWindowsDirectoryThatCannotBeWrittenShowsTheBoxAndKeepsTheDefaults) {
