@@ -22,6 +22,7 @@
 
 #include <windows.h>
 #include <GL/gl.h>
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -51,7 +52,7 @@ typedef struct FontEXTInfo {
 /* A viewpoint for smViewpointAdd. 136 bytes:
  * name 0, position 100, axis 112, angle 124, viewAngle 128. */
 typedef struct ViewpointDescription {
-    char name[100];   /* zero-terminated */
+    char name[100]; /* zero-terminated */
     float position[3];
     float axis[3];    /* rotation axis of the camera orientation */
     float angle;      /* rotation angle, degrees */
@@ -76,6 +77,27 @@ typedef struct EventRecord {
     char character;       /* the character of a key event; 0 for a key without one */
     unsigned int key;     /* virtual-key code of the last key press recorded */
 } EventRecord;
+
+/* The layouts above, checked by the compiler (a negative array size fails to compile). The
+ * 32-bit offsets of EventRecord are those of the record on the original platform. */
+#define DZ_LAYOUT(condition, what) typedef char dz_layout_##what[(condition) ? 1 : -1]
+DZ_LAYOUT(sizeof(Vec3) == 12, vec3);
+DZ_LAYOUT(sizeof(GLYPHMETRICSFLOAT) == 24, glyph_metrics);
+DZ_LAYOUT(sizeof(FontEXTInfo) == 6156, font_ext_info);
+DZ_LAYOUT(offsetof(FontEXTInfo, glyphMetrics) == 12, font_ext_info_metrics);
+DZ_LAYOUT(sizeof(ViewpointDescription) == 136, viewpoint_description);
+DZ_LAYOUT(offsetof(ViewpointDescription, position) == 100, viewpoint_position);
+DZ_LAYOUT(offsetof(ViewpointDescription, axis) == 112, viewpoint_axis);
+DZ_LAYOUT(offsetof(ViewpointDescription, angle) == 124, viewpoint_angle);
+DZ_LAYOUT(offsetof(ViewpointDescription, viewAngle) == 128, viewpoint_view_angle);
+DZ_LAYOUT(sizeof(EventRecord) == (sizeof(void *) == 8 ? 96 : 84), event_record);
+DZ_LAYOUT(offsetof(EventRecord, position) == sizeof(void *), event_position);
+DZ_LAYOUT(offsetof(EventRecord, button) == (sizeof(void *) == 8 ? 68 : 64), event_button);
+DZ_LAYOUT(offsetof(EventRecord, hits) == (sizeof(void *) == 8 ? 72 : 68), event_hits);
+DZ_LAYOUT(offsetof(EventRecord, picked) == (sizeof(void *) == 8 ? 80 : 72), event_picked);
+DZ_LAYOUT(offsetof(EventRecord, character) == (sizeof(void *) == 8 ? 88 : 76), event_character);
+DZ_LAYOUT(offsetof(EventRecord, key) == (sizeof(void *) == 8 ? 92 : 80), event_key);
+#undef DZ_LAYOUT
 
 /* ---- 2. mode values and capability codes ------------------------------------------------------ */
 
@@ -136,8 +158,8 @@ DZ_EXPORT HDC smGetHDC(cScene *scene);
 DZ_EXPORT HWND smGetHWND(cScene *scene);
 DZ_EXPORT HGLRC smGetHGLRC(cScene *scene);
 
-DZ_EXPORT int smAddNode(cNode *NodeToAdd);                     /* into the current 3D group; 1 */
-DZ_EXPORT int smAddNode2D(cNode *NodeToAdd);                   /* into the 2D list; 1 */
+DZ_EXPORT int smAddNode(cNode *NodeToAdd);                         /* into the current 3D group; 1 */
+DZ_EXPORT int smAddNode2D(cNode *NodeToAdd);                       /* into the 2D list; 1 */
 DZ_EXPORT int smInsertAfter(cNode *NodeBefore, BOOL InsertMode);   /* moves the 3D cursor; 1 */
 DZ_EXPORT int smInsertAfter2D(cNode *NodeBefore, BOOL InsertMode); /* moves the 2D cursor; 1 */
 DZ_EXPORT cNode *smDelNode(cNode *NodeToDelete);   /* deletes it; the node that followed, or null */
@@ -241,17 +263,16 @@ DZ_EXPORT cNode *snPolygon2D(cNode *Node, const POINT *points, int n, int fillMo
 DZ_EXPORT cNode *snText2D(cNode *Node, const char *str, int x, int y);
 DZ_EXPORT cNode *snTextBlock2D(cNode *Node, const char *str, int left, int top, int right, int bottom,
                                UINT format); /* DrawText flags */
-DZ_EXPORT cNode *snBitmap2D(cNode *Node, HGLOBAL hDIB, int x, int y, int width, int height,
-                            BOOL fitToWindow);
+DZ_EXPORT cNode *snBitmap2D(cNode *Node, HGLOBAL hDIB, int x, int y, int width, int height, BOOL fitToWindow);
 
 /* ---- 6. 3D and 2D helpers (direct, on the caller's thread) -------------------------------------- */
 
 DZ_EXPORT void smLightDirection(int LightNo, BOOL on, BOOL worldPos, const float *direction);
 DZ_EXPORT void smLightColor(int LightNo, const float *ambient, const float *diffuse, const float *specular);
 DZ_EXPORT void smLightSpot(int LightNo, const float *direction, float cutoff, float exponent);
-DZ_EXPORT void smNormalize(float *vector);            /* replaces the vector by its unit vector */
-DZ_EXPORT unsigned int randstd(unsigned int limit);   /* next pseudo-random value, 0 … limit − 1 */
-DZ_EXPORT void srandstd(unsigned int seed);           /* restarts the sequence */
+DZ_EXPORT void smNormalize(float *vector);          /* replaces the vector by its unit vector */
+DZ_EXPORT unsigned int randstd(unsigned int limit); /* next pseudo-random value, 0 … limit − 1 */
+DZ_EXPORT void srandstd(unsigned int seed);         /* restarts the sequence */
 
 DZ_EXPORT HPEN smCreatePen2D(float red, float green, float blue, int width, int style);
 DZ_EXPORT HBRUSH smCreateBrush2D(float red, float green, float blue, UINT style, int hatch);
@@ -266,9 +287,10 @@ DZ_EXPORT void swShowWind(cWind *window);
 DZ_EXPORT void swHideWind(cWind *window);
 DZ_EXPORT void swSizeWind(cWind *window, int left, int top, int width, int height);
 DZ_EXPORT void swDeleteWind(cWind *window);
-DZ_EXPORT int swEventExists(UINT message);   /* 0: any record */
-DZ_EXPORT DWORD *swGetEvent(UINT message);   /* message, wParam, lParam of the record taken, or null */
-DZ_EXPORT void swWaitForEvent(EventRecord *record, DWORD mask, DWORD key); /* mask: 1 keys, 2 buttons, 4 drags */
+DZ_EXPORT int swEventExists(UINT message); /* 0: any record */
+DZ_EXPORT DWORD *swGetEvent(UINT message); /* message, wParam, lParam of the record taken, or null */
+/* Waits for a key (mask 1; `key` 0 for any), a button (2) or a drag (4) in a scene window. */
+DZ_EXPORT void swWaitForEvent(EventRecord *record, DWORD mask, DWORD key);
 DZ_EXPORT void swResetConsole(const char *title, int left, int top, int columns, int rows, int bufferColumns,
                               int bufferRows);
 
@@ -316,7 +338,7 @@ DZ_EXPORT HGLOBAL dibReduceColors(HGLOBAL hDIB, UINT uBPP, UINT flags);
 
 DZ_EXPORT HGLOBAL dibReadGIF(const char *fileName);
 DZ_EXPORT BOOL dibIsGIFFile(const char *fileName);
-DZ_EXPORT WORD dibGIFGetVersion(void); /* 0x0200 */
+DZ_EXPORT WORD dibGIFGetVersion(void);                                                       /* 0x0200 */
 DZ_EXPORT BOOL dibWriteGIF(const char *fileName, HGLOBAL hDIB, int version, BOOL interlace); /* 87, 89 */
 
 #ifdef __cplusplus

@@ -1,96 +1,54 @@
 // The library's cursors, 32 × 32 monochrome, drawn as text: 'X' black, 'o' white, anything else
-// (and the rest of a short row) transparent. Hot spots in pixels from the top left.
+// transparent. Hot spots in pixels from the top left.
 #include "resources.h"
+#include "text_picture.h"
 
 namespace {
 
-constexpr int cursorSize = 32;
-
-constexpr HOSTCURSORRESOURCE drawCursor(WORD id, BYTE hotX, BYTE hotY, const char *const (&rows)[cursorSize]) {
+constexpr HOSTCURSORRESOURCE drawCursor(WORD id, BYTE hotX, BYTE hotY,
+                                        const char *const (&rows)[pictureSize]) {
     HOSTCURSORRESOURCE cursor{};
     cursor.id = id;
     cursor.hotX = hotX;
     cursor.hotY = hotY;
-    for (int y = 0; y < cursorSize; ++y) {
-        bool rowEnded = false;
-        for (int x = 0; x < cursorSize; ++x) {
-            rowEnded = rowEnded || rows[y][x] == '\0';
-            const char pixel = rowEnded ? ' ' : rows[y][x];
-            const int byte = y * 4 + x / 8;
-            const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));
-            if (pixel != 'X' && pixel != 'o') {
-                cursor.andMask[byte] |= bit;
-            }
-            if (pixel == 'o') {
-                cursor.xorMask[byte] |= bit;
-            }
+    forEachPixel(rows, [&cursor](int x, int y, char pixel) {
+        if (pixel != 'X' && pixel != 'o') {
+            cursor.andMask[maskByte(x, y)] |= maskBit(x);
         }
-    }
+        if (pixel == 'o') {
+            cursor.xorMask[maskByte(x, y)] |= maskBit(x);
+        }
+    });
     return cursor;
 }
 
 // 104: a pointing hand, the fingertip at the hot spot.
-constexpr const char *pointingHand[cursorSize] = {
-    "     XX",
-    "    XooX",
-    "    XooX",
-    "    XooX",
-    "    XooX",
-    "    XooXXX",
-    "    XooXooXXX",
-    "    XooXooXooXX",
-    " XX XooXooXooXoX",
-    "XooXXooooooooXoX",
-    "XoooXoooooooooooX",
-    " XooXoooooooooooX",
-    "  XoXoooooooooooX",
-    "  XooooooooooooX",
-    "   XoooooooooooX",
-    "   XooooooooooX",
-    "    XoooooooooX",
-    "    XoooooooooX",
-    "     XXXXXXXXX",
+constexpr const char *pointingHand[pictureSize] = {
+    "     XX",           "    XooX",          "    XooX",          "    XooX",         "    XooX",
+    "    XooXXX",        "    XooXooXXX",     "    XooXooXooXX",   " XX XooXooXooXoX", "XooXXooooooooXoX",
+    "XoooXoooooooooooX", " XooXoooooooooooX", "  XoXoooooooooooX", "  XooooooooooooX", "   XoooooooooooX",
+    "   XooooooooooX",   "    XoooooooooX",   "    XoooooooooX",   "     XXXXXXXXX",
 };
 
 // 109: an aeroplane seen from above, nose up.
-constexpr const char *aeroplane[cursorSize] = {
-    "          X",
-    "         XoX",
-    "         XoX",
-    "         XoX",
-    "         XoX",
-    "        XoooX",
-    "     XXXXoooXXXX",
-    "  XXXooooooooooooXXX",
-    " XoooooooooooooooooooX",
-    "  XXXXXXXXoooXXXXXXXX",
-    "         XoooX",
-    "         XoooX",
-    "          XoX",
-    "        XXXoXXX",
-    "       XoooooooX",
+constexpr const char *aeroplane[pictureSize] = {
+    "          X",           "         XoX",         "         XoX",
+    "         XoX",          "         XoX",         "        XoooX",
+    "     XXXXoooXXXX",      "  XXXooooooooooooXXX", " XoooooooooooooooooooX",
+    "  XXXXXXXXoooXXXXXXXX", "         XoooX",       "         XoooX",
+    "          XoX",         "        XXXoXXX",      "       XoooooooX",
     "        XXXXXXX",
 };
 
 // 110: two footprints, left one lower.
-constexpr const char *footprints[cursorSize] = {
-    "           XXX",
-    "          XoooX",
-    "          XoooX",
-    "  XXX     XoooX",
-    " XoooX    XoooX",
-    " XoooX     XoX",
-    " XoooX     XoX",
-    " XoooX    XoooX",
-    "  XoX     XoooX",
-    "  XoX      XXX",
-    " XoooX",
-    " XoooX",
-    "  XXX",
+constexpr const char *footprints[pictureSize] = {
+    "           XXX", "          XoooX", "          XoooX", "  XXX     XoooX", " XoooX    XoooX",
+    " XoooX     XoX", " XoooX     XoX",  " XoooX    XoooX", "  XoX     XoooX", "  XoX      XXX",
+    " XoooX",         " XoooX",          "  XXX",
 };
 
 // 112: two curved arrows around a small circle.
-constexpr const char *rotate[cursorSize] = {
+constexpr const char *rotate[pictureSize] = {
     "",
     "",
     "",
@@ -123,7 +81,7 @@ constexpr const char *rotate[cursorSize] = {
 };
 
 // 113: shipped but not used; a cross-hair.
-constexpr const char *crossHair[cursorSize] = {
+constexpr const char *crossHair[pictureSize] = {
     "",
     "",
     "",
@@ -154,7 +112,7 @@ constexpr const char *crossHair[cursorSize] = {
 };
 
 // 114: four arrows pointing outwards from a small circle.
-constexpr const char *fourArrows[cursorSize] = {
+constexpr const char *fourArrows[pictureSize] = {
     "",
     "",
     "",
@@ -186,7 +144,7 @@ constexpr const char *fourArrows[cursorSize] = {
 };
 
 // 115: an upward arrow over a tall shape with a wide base.
-constexpr const char *arrowOverTower[cursorSize] = {
+constexpr const char *arrowOverTower[pictureSize] = {
     "",
     "",
     "                X",
@@ -217,9 +175,9 @@ constexpr const char *arrowOverTower[cursorSize] = {
 } // namespace
 
 const HOSTCURSORRESOURCE cursorResources[] = {
-    drawCursor(104, 5, 0, pointingHand),  drawCursor(109, 11, 10, aeroplane),
-    drawCursor(110, 8, 8, footprints),    drawCursor(112, 16, 15, rotate),
-    drawCursor(113, 16, 15, crossHair),   drawCursor(114, 16, 15, fourArrows),
+    drawCursor(104, 5, 0, pointingHand),     drawCursor(109, 11, 10, aeroplane),
+    drawCursor(110, 8, 8, footprints),       drawCursor(112, 16, 15, rotate),
+    drawCursor(113, 16, 15, crossHair),      drawCursor(114, 16, 15, fourArrows),
     drawCursor(115, 16, 15, arrowOverTower),
 };
 const int cursorResourceCount = sizeof(cursorResources) / sizeof(cursorResources[0]);

@@ -1,6 +1,6 @@
-// The library's resources as code tables: scene menu 1 and the cursors, handed to the host when
-// the library is loaded (module.cpp), so that LoadMenuA and LoadCursorA find them through the
-// library's module handle.
+// The library's resources as code tables: scene menu 1, the cursors and icon 101, handed to the
+// host when the library is loaded (module.cpp), so that LoadMenuA, LoadCursorA and LoadIconA
+// find them through the library's module handle.
 #pragma once
 
 #include <windows.h>
@@ -9,3 +9,5 @@ extern const HOSTMENURESOURCE sceneMenuResources[];
 extern const int sceneMenuResourceCount;
 extern const HOSTCURSORRESOURCE cursorResources[];
 extern const int cursorResourceCount;
+extern const HOSTICONRESOURCE iconResources[];
+extern const int iconResourceCount;

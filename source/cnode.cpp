@@ -2,4 +2,6 @@
 
 #include "selection_names.h"
 
-cNode::~cNode() { dropSelectionName(this); }
+cNode::~cNode() {
+    dropSelectionName(this);
+}

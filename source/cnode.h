@@ -21,5 +21,6 @@ struct cNode {
     static constexpr int kindBorder = 3000;
 
     const int type;
+    unsigned int pickName = 0; // the node's selection name while it has one (selection_names.h)
     cNode *next = nullptr;
 };

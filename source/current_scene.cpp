@@ -11,3 +11,12 @@ cScene &currentScene() {
     }
     return *CURRENT_SCENE;
 }
+
+void forgetScene(const cScene *scene) {
+    if (CURRENT_SCENE == scene) {
+        CURRENT_SCENE = nullptr;
+    }
+    if (ActiveScene == scene) {
+        ActiveScene = nullptr;
+    }
+}

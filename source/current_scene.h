@@ -10,3 +10,6 @@ extern cScene *ActiveScene;
 // CURRENT_SCENE for a guarded call: a call made while no scene is current throws, so that it
 // ends in the guard's message like any other fault.
 cScene &currentScene();
+
+// A scene that is being destroyed stops being current or active.
+void forgetScene(const cScene *scene);

@@ -2,4 +2,6 @@
 
 #include <windows.h>
 
-void showErrorBox(const char *text) { MessageBoxA(nullptr, text, "Dizivava Error Message", MB_SETFOREGROUND); }
+void showErrorBox(const char *text) {
+    MessageBoxA(nullptr, text, "Dizivava Error Message", MB_SETFOREGROUND);
+}

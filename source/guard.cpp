@@ -70,7 +70,9 @@ GuardScope::GuardScope(const char *name) : outerName_(currentGuardName) {
     currentGuardName = name;
 }
 
-GuardScope::~GuardScope() { currentGuardName = outerName_; }
+GuardScope::~GuardScope() {
+    currentGuardName = outerName_;
+}
 
 void GuardScope::reportUnhandledException() {
     const std::string text = std::string(guardText) + (currentGuardName ? currentGuardName : "");

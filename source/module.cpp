@@ -1,14 +1,22 @@
 // Registration of this build with the host: at load the library becomes the module
-// DZ_MODULE_NAME ("Ruzizuzi20d.dll" or "Roverora20r.dll") with its resource tables, so that
-// LoadLibraryA of that name gives the library's own module handle; at unload it unregisters.
+// DZ_MODULE_NAME with its resource tables, so that LoadLibraryA of that name gives the
+// library's own module handle; at unload it unregisters.
+#include "module.h"
+
 #include "resources.h"
 
-#include <windows.h>
+HMODULE libraryModule = nullptr;
+
+void takeLibraryModule() {
+    if (libraryModule == nullptr) {
+        libraryModule = LoadLibraryA(DZ_MODULE_NAME);
+    }
+}
 
 namespace {
 
-const HOSTRESOURCES libraryResources = {sceneMenuResources, sceneMenuResourceCount, cursorResources,
-                                        cursorResourceCount};
+const HOSTRESOURCES libraryResources = {sceneMenuResources,  sceneMenuResourceCount, cursorResources,
+                                        cursorResourceCount, iconResources,          iconResourceCount};
 
 struct ModuleRegistration {
     HMODULE module = dzhostRegisterModule(DZ_MODULE_NAME, &libraryResources);

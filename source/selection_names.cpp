@@ -1,14 +1,18 @@
-// The table behind the selection names: two maps kept in step, and the next name to try.
+// The table behind the selection names: the name is the node's slot in a table of nodes, and
+// the node keeps its own name, so both directions take constant time. Names of deleted nodes
+// are given out again.
 #include "selection_names.h"
 
-#include <unordered_map>
+#include "cnode.h"
+
+#include <new>
+#include <vector>
 
 namespace {
 
 struct SelectionNames {
-    std::unordered_map<const cNode *, GLuint> byNode;
-    std::unordered_map<GLuint, cNode *> byName;
-    GLuint nextName = 1;
+    std::vector<cNode *> nodes{nullptr}; // by name; name 0 belongs to no node
+    std::vector<GLuint> freeNames;
 };
 
 // Never destroyed: nodes of scenes still registered are deleted while the library unloads.
@@ -20,36 +24,48 @@ SelectionNames &names() {
 } // namespace
 
 GLuint assignSelectionName(cNode *node) {
+    if (node->pickName != 0) {
+        return node->pickName;
+    }
     SelectionNames &table = names();
-    const auto found = table.byNode.find(node);
-    if (found != table.byNode.end()) {
-        return found->second;
+    GLuint name;
+    if (!table.freeNames.empty()) {
+        name = table.freeNames.back();
+        table.freeNames.pop_back();
+        table.nodes[name] = node;
+    } else {
+        // The free list can hold every name, so dropping a name (in a node's destructor) never
+        // allocates. Without memory for the table the node goes without a name.
+        try {
+            table.nodes.push_back(node);
+            table.freeNames.reserve(table.nodes.capacity());
+        } catch (const std::bad_alloc &) {
+            if (!table.nodes.empty() && table.nodes.back() == node) {
+                table.nodes.pop_back();
+            }
+            return 0;
+        }
+        name = static_cast<GLuint>(table.nodes.size() - 1);
     }
-    // After 2^32 − 1 names the counter wraps; names still held are skipped.
-    while (table.nextName == 0 || table.byName.count(table.nextName) != 0) {
-        ++table.nextName;
-    }
-    const GLuint name = table.nextName++;
-    table.byNode.emplace(node, name);
-    table.byName.emplace(name, node);
+    node->pickName = name;
     return name;
 }
 
 GLuint selectionName(const cNode *node) {
-    const auto found = names().byNode.find(node);
-    return found == names().byNode.end() ? 0 : found->second;
+    return node->pickName;
 }
 
 cNode *nodeForSelectionName(GLuint name) {
-    const auto found = names().byName.find(name);
-    return found == names().byName.end() ? nullptr : found->second;
+    const SelectionNames &table = names();
+    return name < table.nodes.size() ? table.nodes[name] : nullptr;
 }
 
-void dropSelectionName(const cNode *node) {
-    SelectionNames &table = names();
-    const auto found = table.byNode.find(node);
-    if (found != table.byNode.end()) {
-        table.byName.erase(found->second);
-        table.byNode.erase(found);
+void dropSelectionName(cNode *node) {
+    if (node->pickName == 0) {
+        return;
     }
+    SelectionNames &table = names();
+    table.nodes[node->pickName] = nullptr;
+    table.freeNames.push_back(node->pickName);
+    node->pickName = 0;
 }

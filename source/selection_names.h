@@ -3,11 +3,12 @@
 // is dropped when the node is deleted. Name 0 belongs to no node.
 #pragma once
 
+#include <windows.h>
 #include <GL/gl.h>
 
 struct cNode;
 
-GLuint assignSelectionName(cNode *node); // the node's name, assigned on first use
-GLuint selectionName(const cNode *node); // 0 when the node has none
+GLuint assignSelectionName(cNode *node);  // the node's name, assigned on first use
+GLuint selectionName(const cNode *node);  // 0 when the node has none
 cNode *nodeForSelectionName(GLuint name); // null for a name no live node holds
-void dropSelectionName(const cNode *node);
+void dropSelectionName(cNode *node);

@@ -1,7 +1,7 @@
 /* host_resources.h — resource tables a module registers with the host.
  *
  * A module's menus and cursors are plain C tables compiled into it; it hands them to
- * dzhostRegisterModule when it loads, and LoadMenuA / LoadCursorA read them by number.
+ * dzhostRegisterModule when it loads, and LoadMenuA / LoadCursorA / LoadIconA read them by number.
  *
  *   static const HOSTMENUITEM modes[] = {
  *       {MF_STRING | MF_CHECKED, 20018, "Smooth", NULL}, {MF_STRING, 20004, "Flat", NULL}, {0}};
@@ -37,11 +37,21 @@ typedef struct HOSTCURSORRESOURCE {
     BYTE xorMask[128];
 } HOSTCURSORRESOURCE;
 
+/* A 32 × 32 icon: colours 0x00RRGGBB, rows top-down; the and mask as a cursor's (a 1 bit leaves
+ * the screen pixel, a 0 bit shows the icon's colour). */
+typedef struct HOSTICONRESOURCE {
+    WORD id;
+    BYTE andMask[128];
+    DWORD pixels[32 * 32];
+} HOSTICONRESOURCE;
+
 typedef struct HOSTRESOURCES {
     const HOSTMENURESOURCE *menus;
     int menuCount;
     const HOSTCURSORRESOURCE *cursors;
     int cursorCount;
+    const HOSTICONRESOURCE *icons;
+    int iconCount;
 } HOSTRESOURCES;
 
 #endif /* DZHOST_RESOURCES_H */

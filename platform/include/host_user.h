@@ -10,7 +10,7 @@
  *   painting        InvalidateRect, ValidateRect, GetUpdateRect, UpdateWindow
  *   geometry        GetClientRect, GetWindowRect, ClientToScreen, ShowWindow, SetWindowPos …
  *   input           SetFocus, SetCapture, GetKeyState, virtual keys
- *   cursors         LoadCursorA, SetCursor
+ *   cursors, icons  LoadCursorA, SetCursor, LoadIconA
  *   menus           LoadMenuA, CreatePopupMenu, CheckMenuItem, InsertMenuA, TrackPopupMenu …
  *   message boxes   MessageBoxA
  *
@@ -438,6 +438,9 @@ DZHOST_API HCURSOR LoadCursorA(HINSTANCE module, LPCSTR name);
 DZHOST_API HCURSOR SetCursor(HCURSOR cursor); /* the previous cursor */
 DZHOST_API HCURSOR GetCursor(void);
 DZHOST_API BOOL DestroyCursor(HCURSOR cursor);
+/* A module's icon by number, loaded once and shared (DestroyIcon leaves it be). */
+DZHOST_API HICON LoadIconA(HINSTANCE module, LPCSTR name);
+DZHOST_API BOOL DestroyIcon(HICON icon);
 
 /* ---- menus ----------------------------------------------------------------------------------- */
 #define MF_INSERT 0x00000000L

@@ -5,6 +5,7 @@
 #include "host_kernel.h"
 #include "host_user.h"
 #include "user/cursor_object.h"
+#include "user/module_resources.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,16 +35,6 @@ bool isSystemCursor(WORD id) {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
-const HOSTCURSORRESOURCE *findCursorResource(HMODULE module, WORD id) {
-    const HOSTRESOURCES *resources = dzhostModuleResources(module);
-    if (!resources || !resources->cursors)
-        return nullptr;
-    const HOSTCURSORRESOURCE *end = resources->cursors + resources->cursorCount;
-    const HOSTCURSORRESOURCE *found = std::find_if(
-        resources->cursors, end, [id](const HOSTCURSORRESOURCE &cursor) { return cursor.id == id; });
-    return found == end ? nullptr : found;
-}
-
 HCURSOR systemCursor(WORD id) {
     if (!isSystemCursor(id)) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -61,7 +52,8 @@ HCURSOR systemCursor(WORD id) {
 }
 
 HCURSOR moduleCursor(HMODULE module, WORD id) {
-    const HOSTCURSORRESOURCE *resource = findCursorResource(module, id);
+    const HOSTCURSORRESOURCE *resource =
+        findModuleResource(module, &HOSTRESOURCES::cursors, &HOSTRESOURCES::cursorCount, id);
     if (!resource) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;

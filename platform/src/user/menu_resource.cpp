@@ -1,5 +1,6 @@
 // LoadMenuA: a new menu tree built from a module's HOSTMENURESOURCE tables.
 #include "user/menu.h"
+#include "user/module_resources.h"
 
 #include "host_kernel.h"
 
@@ -8,16 +9,6 @@
 using namespace dzhost;
 
 namespace {
-
-const HOSTMENURESOURCE *findMenuResource(HMODULE module, WORD id) {
-    const HOSTRESOURCES *resources = dzhostModuleResources(module);
-    if (!resources || !resources->menus)
-        return nullptr;
-    const HOSTMENURESOURCE *end = resources->menus + resources->menuCount;
-    const HOSTMENURESOURCE *found =
-        std::find_if(resources->menus, end, [id](const HOSTMENURESOURCE &menu) { return menu.id == id; });
-    return found == end ? nullptr : found;
-}
 
 bool endsList(const HOSTMENUITEM &entry) {
     return !entry.flags && !entry.id && !entry.text && !entry.popup;
@@ -43,7 +34,9 @@ HMENU buildMenu(const HOSTMENUITEM *entries) {
 
 HMENU LoadMenuA(HINSTANCE module, LPCSTR name) {
     const HOSTMENURESOURCE *resource =
-        IS_INTRESOURCE(name) ? findMenuResource(module, LOWORD(name)) : nullptr;
+        IS_INTRESOURCE(name)
+            ? findModuleResource(module, &HOSTRESOURCES::menus, &HOSTRESOURCES::menuCount, LOWORD(name))
+            : nullptr;
     if (!resource) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;

@@ -6,7 +6,9 @@
 #include "current_scene.h"
 #include "selection_names.h"
 
-cGroup::~cGroup() { deleteChildren(); }
+cGroup::~cGroup() {
+    deleteChildren();
+}
 
 void cGroup::add(cNode *node) {
     assignSelectionName(node);

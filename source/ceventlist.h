@@ -1,0 +1,26 @@
+// cEventList: a scene's queue of the most recent input messages, newest first, at most
+// `maxCount` records (older ones are dropped). The window mode's program reads it.
+#pragma once
+
+#include <windows.h>
+
+struct cEvent {
+    UINT message = 0;
+    DWORD wParam = 0;
+    DWORD lParam = 0;
+    cEvent *next = nullptr; // the next older record
+};
+
+struct cEventList {
+    cEventList() = default;
+    ~cEventList() { clear(); }
+    cEventList(const cEventList &) = delete;
+    cEventList &operator=(const cEventList &) = delete;
+
+    void clear();
+
+    cEvent *head = nullptr; // the newest record
+    int count = 0;
+    int maxCount = 20;
+    DWORD current[3] = {}; // message, wParam, lParam of the record most recently taken out
+};

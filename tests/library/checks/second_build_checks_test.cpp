@@ -1,0 +1,123 @@
+// The second build (Roverora20r): its pointer probes refuse arguments that cannot be read, with
+// a message and no fault; its assertions end the program naming the condition and the file;
+// and it finds its own module and resources, not the first build's.
+#include "scene_fixture.h"
+
+#include "argument_checks.h"
+#include "module.h"
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+static_assert(argumentChecks, "this suite runs against the second build");
+
+class SecondBuildTest : public SceneTest {};
+
+cNode *const unreadable = reinterpret_cast<cNode *>(0x10);
+
+struct ProbeCase {
+    const char *text;
+    std::function<bool()> refused; // calls the export; true when it returned 0 or null
+};
+
+void PrintTo(const ProbeCase &c, std::ostream *out) {
+    *out << c.text;
+}
+
+class Probes : public SecondBuildTest, public testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(Probes, AnUnreadablePointerIsRefusedWithTheMessage) {
+    cScene &scene = detachedScene();
+    EXPECT_TRUE(GetParam().refused());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, std::string("Pointer to inaccessible memory: ") + GetParam().text);
+    EXPECT_EQ(boxes()[0].caption, "Dizivava Error Message");
+    EXPECT_EQ(CURRENT_SCENE, &scene);
+    EXPECT_EQ(scene.root3D->first, nullptr);
+    EXPECT_EQ(scene.root2D->first, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, Probes,
+    testing::Values(ProbeCase{"smAddNode(NodeToAdd)", [] { return smAddNode(unreadable) == 0; }},
+                    ProbeCase{"smAddNode2D(NodeToAdd)", [] { return smAddNode2D(nullptr) == 0; }},
+                    ProbeCase{"smDelNode2D(NodeToDelete)", [] { return smDelNode2D(unreadable) == nullptr; }},
+                    ProbeCase{"smInsertAfter2D(NodeBefore)",
+                              [] { return smInsertAfter2D(unreadable, 1) == 0; }},
+                    ProbeCase{"smCurrentScene(scene)",
+                              [] {
+                                  smCurrentScene(reinterpret_cast<cScene *>(0x20));
+                                  return true;
+                              }}),
+    [](const testing::TestParamInfo<ProbeCase> &info) {
+        std::string name;
+        for (const char *c = info.param.text; *c != '(' && *c != '\0'; ++c) {
+            name += *c;
+        }
+        return name;
+    });
+
+TEST_F(SecondBuildTest, AReadablePointerPassesTheProbe) {
+    cScene &scene = detachedScene();
+    cNode *node = new RecordingNode(3005, 'l');
+    EXPECT_EQ(smAddNode2D(node), 1);
+    EXPECT_EQ(scene.root2D->first, node);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(isReadable(&scene));
+    EXPECT_FALSE(isReadable(nullptr));
+}
+
+TEST_F(SecondBuildTest, A2DInsertionWithoutACurrentSceneShowsTheMessageAndInsertsNothing) {
+    CURRENT_SCENE = nullptr;
+    RecordingNode node(3005, 'l');
+    EXPECT_EQ(smAddNode2D(&node), 0);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Current Scene is not defined!");
+    EXPECT_EQ(node.next, nullptr);
+}
+
+struct AssertionCase {
+    const char *name;
+    std::function<void(SecondBuildTest &)> call;
+    const char *message;
+};
+
+void PrintTo(const AssertionCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class Assertions : public SecondBuildTest, public testing::WithParamInterface<AssertionCase> {};
+
+TEST_P(Assertions, EndTheProgramWithTheConditionAndTheFile) {
+    EXPECT_EXIT(GetParam().call(*this), testing::KilledBySignal(SIGABRT), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, Assertions,
+    testing::Values(
+        AssertionCase{"seOnCreateWithoutAWindow", [](SecondBuildTest &) { seOnCreate(nullptr, "scene"); },
+                      "Assertion failed: hWnd != NULL, file .*cscene_wm_create.cpp"},
+        AssertionCase{"seOnCreateWithoutAName",
+                      [](SecondBuildTest &test) { seOnCreate(reinterpret_cast<HWND>(1), nullptr); },
+                      "Assertion failed: scenename != NULL, file .*cscene_wm_create.cpp"},
+        AssertionCase{"seOnDestroyWithoutAWindow", [](SecondBuildTest &) { seOnDestroy(nullptr); },
+                      "Assertion failed: hWnd != NULL"},
+        AssertionCase{"smGetHDCWithoutAScene", [](SecondBuildTest &) { smGetHDC(nullptr); },
+                      "Assertion failed: scene != NULL, file .*user_scene.cpp"},
+        AssertionCase{"TheRegistryWithoutAWindow", [](SecondBuildTest &) { sceneRegistry.find(nullptr); },
+                      "Assertion failed: HWNDtoFind != NULL, file .*cspwhlist.cpp"}),
+    [](const testing::TestParamInfo<AssertionCase> &info) { return info.param.name; });
+
+TEST_F(SecondBuildTest, TheBuildFindsItsOwnModuleAndResources) {
+    cScene *scene = sceneOnNewWindow();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(libraryModule, GetModuleHandleA("Roverora20r.dll"));
+    EXPECT_EQ(GetModuleHandleA("Ruzizuzi20d.dll"), nullptr) << "the first build was not loaded";
+    EXPECT_NE(scene->sceneMenu, nullptr);
+    EXPECT_EQ(scene->cursors[0], LoadCursorA(libraryModule, MAKEINTRESOURCE(112)));
+    EXPECT_NE(scene->cursors[0], nullptr);
+}
+
+} // namespace
