@@ -1,6 +1,6 @@
 // Conversions made of others: each runs its steps in turn, frees every intermediate bitmap (also
-// when a later step fails) and reports only a null handle itself; the other failures are the
-// failing step's.
+// when a later step fails) and reports only a null or malformed handle itself; the other failures
+// are the failing step's.
 #include "bitmap/dib_handle.h"
 #include "bitmap/dib_reduce.h"
 
@@ -14,7 +14,7 @@ using Step = HGLOBAL (*)(HGLOBAL);
 
 // `steps` applied one after the other to `hDIB`; the given bitmap itself is never freed.
 HGLOBAL chain(HGLOBAL hDIB, const char *noDib, std::initializer_list<Step> steps) {
-    if (!hDIB)
+    if (!LockedDib(hDIB).check())
         return refuse(noDib);
     HGLOBAL current = hDIB;
     for (Step step : steps) {
