@@ -35,7 +35,8 @@ inline ColourMasks colourMasksOf(const LockedDib &dib) {
         std::memcpy(&masks, dib.masks(), sizeof masks);
         return masks;
     }
-    return dib.layout().bitCount == 16 ? ColourMasks{0x7C00, 0x03E0, 0x001F} : ColourMasks{0xFF0000, 0x00FF00, 0x0000FF};
+    return dib.layout().bitCount == 16 ? ColourMasks{0x7C00, 0x03E0, 0x001F}
+                                       : ColourMasks{0xFF0000, 0x00FF00, 0x0000FF};
 }
 
 // Pixel x of a 16- or 32-bit row, little-endian.
@@ -80,7 +81,8 @@ inline unsigned nearestPaletteEntry(const RGBQUAD *palette, unsigned entries, in
     unsigned best = 0;
     int bestDistance = INT32_MAX;
     for (unsigned i = 0; i < entries; ++i) {
-        const int dr = red - palette[i].rgbRed, dg = green - palette[i].rgbGreen, db = blue - palette[i].rgbBlue;
+        const int dr = red - palette[i].rgbRed, dg = green - palette[i].rgbGreen,
+                  db = blue - palette[i].rgbBlue;
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -119,7 +121,8 @@ void diffuseErrors(const TrueColourPixels &pixels, Choose choose, ColourOf colou
             const unsigned index = choose(pixel[0], pixel[1], pixel[2]);
             store(x, y, index);
             const RGBQUAD chosen = colourOf(index);
-            const int error[3] = {pixel[0] - chosen.rgbBlue, pixel[1] - chosen.rgbGreen, pixel[2] - chosen.rgbRed};
+            const int error[3] = {pixel[0] - chosen.rgbBlue, pixel[1] - chosen.rgbGreen,
+                                  pixel[2] - chosen.rgbRed};
             const bool right = x + 1 < pixels.width, below = y + 1 < pixels.height;
             if (right)
                 addShare(pixels.at(x + 1, y), error, 3, 8);

@@ -20,8 +20,9 @@ struct ExpansionTexts {
 // the function that converts one row. `refusesCompression` tells which compressions the
 // expansion refuses (after the depth check).
 template <class RefusesCompression, class RowConverter>
-HGLOBAL expand(HGLOBAL hDIB, unsigned fromBits, unsigned toBits, uint32_t tableEntries, const ExpansionTexts &texts,
-               RefusesCompression refusesCompression, RowConverter rowConverter) {
+HGLOBAL expand(HGLOBAL hDIB, unsigned fromBits, unsigned toBits, uint32_t tableEntries,
+               const ExpansionTexts &texts, RefusesCompression refusesCompression,
+               RowConverter rowConverter) {
     LockedDib source(hDIB);
     if (!source.locked())
         return refuse(texts.noDib);
@@ -42,9 +43,9 @@ HGLOBAL expand(HGLOBAL hDIB, unsigned fromBits, unsigned toBits, uint32_t tableE
         return refuse(texts.noMemory);
     WaitCursor waiting;
     const BITMAPINFOHEADER &from = *source.header();
-    *result.header() = makeDibHeader(layout.width, layout.height, toBits, stride * layout.height,
-                                     from.biXPelsPerMeter, from.biYPelsPerMeter, tableEntries,
-                                     tableEntries ? layout.colorCount : 0);
+    *result.header() =
+        makeDibHeader(layout.width, layout.height, toBits, stride * layout.height, from.biXPelsPerMeter,
+                      from.biYPelsPerMeter, tableEntries, tableEntries ? layout.colorCount : 0);
     // Deeper tables start with the source's entries; the rest stay black.
     if (tableEntries)
         std::memcpy(result.colors(), source.colors(), 4 * size_t(layout.colorCount));
@@ -57,7 +58,9 @@ HGLOBAL expand(HGLOBAL hDIB, unsigned fromBits, unsigned toBits, uint32_t tableE
     return result.release();
 }
 
-bool anyCompression(DWORD compression) { return compression != BI_RGB; }
+bool anyCompression(DWORD compression) {
+    return compression != BI_RGB;
+}
 
 void putColour(BYTE *to, BYTE blue, BYTE green, BYTE red) {
     to[0] = blue;
@@ -68,13 +71,14 @@ void putColour(BYTE *to, BYTE blue, BYTE green, BYTE red) {
 // 16- or 32-bit pixels split by their masks into blue, green and red bytes.
 HGLOBAL expandMasked(HGLOBAL hDIB, unsigned fromBits, const ExpansionTexts &texts) {
     return expand(hDIB, fromBits, 24, 0, texts, dibIsRle, [fromBits](const LockedDib &dib) {
-        return [fromBits, width = dib.layout().width, masks = colourMasksOf(dib)](const BYTE *from, BYTE *to) {
-            for (uint32_t x = 0; x < width; ++x) {
-                const uint32_t pixel = packedPixel(from, x, fromBits);
-                putColour(to + 3 * size_t(x), maskedComponent(pixel, masks.blue),
-                          maskedComponent(pixel, masks.green), maskedComponent(pixel, masks.red));
-            }
-        };
+        return
+            [fromBits, width = dib.layout().width, masks = colourMasksOf(dib)](const BYTE *from, BYTE *to) {
+                for (uint32_t x = 0; x < width; ++x) {
+                    const uint32_t pixel = packedPixel(from, x, fromBits);
+                    putColour(to + 3 * size_t(x), maskedComponent(pixel, masks.blue),
+                              maskedComponent(pixel, masks.green), maskedComponent(pixel, masks.red));
+                }
+            };
     });
 }
 

@@ -39,7 +39,8 @@ void buildInverseMap(uint32_t *histogram, const RGBQUAD *palette, unsigned colou
         if (!allCells && histogram[cell] == 0)
             continue;
         const RGBQUAD corner = cellCorner(cell);
-        histogram[cell] = nearestPaletteEntry(palette, colours, corner.rgbRed, corner.rgbGreen, corner.rgbBlue);
+        histogram[cell] =
+            nearestPaletteEntry(palette, colours, corner.rgbRed, corner.rgbGreen, corner.rgbBlue);
     }
 }
 
@@ -104,9 +105,12 @@ HGLOBAL dibReduceColors(HGLOBAL hDIB, UINT uBPP, UINT flags) {
     const uint32_t *inverse = histogram.get();
     if (diffuse) {
         diffuseErrors(
-            pixels, [inverse](BYTE blue, BYTE green, BYTE red) { return inverse[colourCell(red, green, blue)]; },
+            pixels,
+            [inverse](BYTE blue, BYTE green, BYTE red) { return inverse[colourCell(red, green, blue)]; },
             [palette](unsigned index) { return palette[index]; },
-            [bits, stride](uint32_t x, uint32_t y, unsigned index) { bits[y * size_t(stride) + x] = BYTE(index); });
+            [bits, stride](uint32_t x, uint32_t y, unsigned index) {
+                bits[y * size_t(stride) + x] = BYTE(index);
+            });
     } else {
         for (uint32_t y = 0; y < layout.height; ++y)
             for (uint32_t x = 0; x < layout.width; ++x) {

@@ -30,14 +30,21 @@ std::vector<Operation> operations(const std::string &folder) {
         {"dibGetWidth: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetWidth(h) == 0; }},
         {"dibGetHeight: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetHeight(h) == 0; }},
         {"dibGetBitPerPixel: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetBitPerPixel(h) == 0; }},
-        {"dibGetXPelsPerMeter: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetXPelsPerMeter(h) == 0; }},
-        {"dibGetYPelsPerMeter: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetYPelsPerMeter(h) == 0; }},
-        {"dibSetXPelsPerMeter: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return !dibSetXPelsPerMeter(h, 5); }},
-        {"dibSetYPelsPerMeter: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return !dibSetYPelsPerMeter(h, 5); }},
-        {"dibCreatePalette: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibCreatePalette(h) == nullptr; }},
+        {"dibGetXPelsPerMeter: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return dibGetXPelsPerMeter(h) == 0; }},
+        {"dibGetYPelsPerMeter: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return dibGetYPelsPerMeter(h) == 0; }},
+        {"dibSetXPelsPerMeter: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return !dibSetXPelsPerMeter(h, 5); }},
+        {"dibSetYPelsPerMeter: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return !dibSetYPelsPerMeter(h, 5); }},
+        {"dibCreatePalette: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return dibCreatePalette(h) == nullptr; }},
         {"dibDraw: No DIB passed!", 8, BI_RGB, [dc](HGLOBAL h) { return !dibDraw(dc, h, nullptr, 0, 0); }},
-        {"dibDraw: No DIB passed!", 8, BI_RGB, [dc](HGLOBAL h) { return !dibStretch(dc, h, nullptr, 0, 0, 9, 9); }},
-        {"dibDIBToDDB: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibDIBToDDB(h, nullptr) == nullptr; }},
+        {"dibDraw: No DIB passed!", 8, BI_RGB,
+         [dc](HGLOBAL h) { return !dibStretch(dc, h, nullptr, 0, 0, 9, 9); }},
+        {"dibDIBToDDB: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return dibDIBToDDB(h, nullptr) == nullptr; }},
         {"dibWrite: No DIB passed!", 8, BI_RGB,
          [folder](HGLOBAL h) {
              std::string name = folder + "/refused.bmp";
@@ -87,13 +94,16 @@ struct Corruption {
     std::function<void(std::vector<BYTE> &, const Operation &)> apply;
 };
 
-BITMAPINFOHEADER &headerOf(std::vector<BYTE> &block) { return *reinterpret_cast<BITMAPINFOHEADER *>(block.data()); }
+BITMAPINFOHEADER &headerOf(std::vector<BYTE> &block) {
+    return *reinterpret_cast<BITMAPINFOHEADER *>(block.data());
+}
 
 const Corruption corruptions[] = {
     {"a block shorter than a header", [](std::vector<BYTE> &b, const Operation &) { b.resize(39); }},
     {"the last byte of the data missing", [](std::vector<BYTE> &b, const Operation &) { b.pop_back(); }},
     {"a negative width", [](std::vector<BYTE> &b, const Operation &) { headerOf(b).biWidth = -4; }},
-    {"a height without a magnitude", [](std::vector<BYTE> &b, const Operation &) { headerOf(b).biHeight = INT_MIN; }},
+    {"a height without a magnitude",
+     [](std::vector<BYTE> &b, const Operation &) { headerOf(b).biHeight = INT_MIN; }},
     {"more colours than the depth has",
      [](std::vector<BYTE> &b, const Operation &op) {
          DWORD most = op.bitCount <= 8 ? 1u << op.bitCount : 256;
@@ -156,16 +166,18 @@ TEST_F(BlockCheckTest, OperationsOfAnyDepthRefuseUnknownDepthsAndCompressions) {
     struct Case {
         WORD bitCount;
         DWORD compression;
-    } cases[] = {{2, BI_RGB}, {0, BI_RGB}, {64, BI_RGB}, {24, 5}, {24, BI_BITFIELDS}, {8, BI_BITFIELDS}, {1, BI_RLE8}};
+    } cases[] = {{2, BI_RGB},        {0, BI_RGB},       {64, BI_RGB}, {24, 5},
+                 {24, BI_BITFIELDS}, {8, BI_BITFIELDS}, {1, BI_RLE8}};
     for (const Case &c : cases) {
         Dib dib = makeDib(DibSpec(4, 4, c.bitCount).compressed(c.compression).blockChange(4096));
         EXPECT_EQ(dibGetWidth(dib.get()), 0);
         EXPECT_EQ(dibCopy(dib.get()), nullptr);
         EXPECT_EQ(dibSmallSize(dib.get()), nullptr);
         EXPECT_EQ(dibCreatePalette(dib.get()), nullptr);
-        expectMessages({"dibGetWidth: No DIB passed!", "dibCopy: No DIB passed!",
-                        c.compression == BI_RLE8 ? "dibSmallSize: It's a RLE-DIB!" : "dibSmallSize: No DIB passed!",
-                        "dibCreatePalette: No DIB passed!"});
+        expectMessages(
+            {"dibGetWidth: No DIB passed!", "dibCopy: No DIB passed!",
+             c.compression == BI_RLE8 ? "dibSmallSize: It's a RLE-DIB!" : "dibSmallSize: No DIB passed!",
+             "dibCreatePalette: No DIB passed!"});
     }
 }
 

@@ -98,7 +98,8 @@ TEST_F(DeviceTest, StretchScalesIntoTheRectangleWithAPaletteSelectedAndRestored)
     Canvas canvas(8, 8);
     Dib palettized = makeDib(DibSpec(1, 1, 8).colors({quad(5, 5, 5)}));
     HPALETTE palette = dibCreatePalette(palettized.get());
-    HPALETTE before = SelectPalette(canvas.dc(), static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    HPALETTE before =
+        SelectPalette(canvas.dc(), static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
     EXPECT_EQ(dibStretch(canvas.dc(), dib.get(), palette, 0, 0, 4, 4), TRUE);
     EXPECT_EQ(GetStretchBltMode(canvas.dc()), COLORONCOLOR);
     EXPECT_EQ(canvas.at(1, 1), RGB(255, 0, 0));

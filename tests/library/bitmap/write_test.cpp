@@ -16,7 +16,8 @@ std::vector<BYTE> readFile(const std::string &path) {
 }
 
 void writeFile(const std::string &path, const std::vector<BYTE> &bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 uint32_t dwordAt(const std::vector<BYTE> &bytes, size_t at) {
@@ -40,9 +41,11 @@ TEST_F(WriteTest, TheFileIsTheFileHeaderAndTheWholeBlock) {
         uint32_t dataOffset;
     } cases[] = {
         {"8 bits, 256 colours", DibSpec(3, 2, 8).colors(std::vector<RGBQUAD>(256, quad(1, 2, 3))), 1078},
-        {"16-bit bit fields", DibSpec(3, 2, 16).compressed(BI_BITFIELDS).maskWords({0xF800, 0x7E0, 0x1F}), 66},
+        {"16-bit bit fields", DibSpec(3, 2, 16).compressed(BI_BITFIELDS).maskWords({0xF800, 0x7E0, 0x1F}),
+         66},
         {"24 bits", DibSpec(3, 2, 24), 54},
-        {"RLE8 stays compressed", DibSpec(3, 2, 8).compressed(BI_RLE8).colors({quad(9, 9, 9)}).pixels({3, 0, 0, 1}), 58},
+        {"RLE8 stays compressed",
+         DibSpec(3, 2, 8).compressed(BI_RLE8).colors({quad(9, 9, 9)}).pixels({3, 0, 0, 1}), 58},
     };
     for (const Case &c : cases) {
         Dib dib = makeDib(c.spec);
@@ -71,7 +74,8 @@ TEST_F(WriteTest, FailuresBeforeWritingLeaveAnExistingFileAlone) {
     EXPECT_EQ(dibWrite(existing.c_str(), nullptr), FALSE);
     EXPECT_EQ(dibWrite(nullptr, dib.get()), FALSE);
     EXPECT_EQ(dibWrite(missingFolder.c_str(), dib.get()), FALSE);
-    expectMessages({"dibWrite: No DIB passed!", "dibWrite: No file name found!", "dibWrite: Error while creating file!"});
+    expectMessages({"dibWrite: No DIB passed!", "dibWrite: No file name found!",
+                    "dibWrite: Error while creating file!"});
     EXPECT_EQ(readFile(existing), (std::vector<BYTE>{1, 2, 3}));
 }
 
@@ -113,7 +117,9 @@ TEST_F(WriteTest, AFailedWriteLeavesTheExistingFileAndNoTemporaryOne) {
 
 // ---- peers --------------------------------------------------------------------------------------
 
-bool imageMagickPresent() { return std::system("command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1") == 0; }
+bool imageMagickPresent() {
+    return std::system("command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1") == 0;
+}
 
 // The pixels ImageMagick reads from `path`, red, green, blue, rows top-down.
 std::vector<BYTE> pixelsByImageMagick(const std::string &path) {
@@ -129,12 +135,24 @@ std::vector<BYTE> pixelsOf(const Dib &dib, const std::function<BYTE(BYTE, int)> 
     BITMAPINFOHEADER h = dib.header();
     Dib full;
     switch (h.biBitCount) {
-    case 1: full = Dib(dib1To24(dib.get())); break;
-    case 4: full = Dib(dib4To24(dib.get())); break;
-    case 8: full = Dib(dib8To24(dib.get())); break;
-    case 16: full = Dib(dib16To24(dib.get())); break;
-    case 32: full = Dib(dib32To24(dib.get())); break;
-    default: full = Dib(dibCopy(dib.get())); break;
+    case 1:
+        full = Dib(dib1To24(dib.get()));
+        break;
+    case 4:
+        full = Dib(dib4To24(dib.get()));
+        break;
+    case 8:
+        full = Dib(dib8To24(dib.get()));
+        break;
+    case 16:
+        full = Dib(dib16To24(dib.get()));
+        break;
+    case 32:
+        full = Dib(dib32To24(dib.get()));
+        break;
+    default:
+        full = Dib(dibCopy(dib.get()));
+        break;
     }
     std::vector<BYTE> rgb;
     for (int y = h.biHeight - 1; y >= 0; --y)
@@ -147,8 +165,12 @@ std::vector<BYTE> pixelsOf(const Dib &dib, const std::function<BYTE(BYTE, int)> 
 }
 
 // Five-bit fields: ImageMagick repeats the high bits below them, the library does not.
-BYTE widenFiveBits(BYTE value, int) { return BYTE(value | value >> 5); }
-BYTE widenFiveSixFive(BYTE value, int channel) { return channel == 1 ? BYTE(value | value >> 6) : widenFiveBits(value, 0); }
+BYTE widenFiveBits(BYTE value, int) {
+    return BYTE(value | value >> 5);
+}
+BYTE widenFiveSixFive(BYTE value, int channel) {
+    return channel == 1 ? BYTE(value | value >> 6) : widenFiveBits(value, 0);
+}
 
 TEST_F(WriteTest, ImageMagickReadsOurFilesOfEveryDepthToTheirPixels) {
     if (!imageMagickPresent())
@@ -181,7 +203,10 @@ TEST_F(WriteTest, ImageMagickReadsOurFilesOfEveryDepthToTheirPixels) {
         {"8 bits", DibSpec(width, height, 8).colors(table256).pixels(data(8)), [](BYTE v, int) { return v; }},
         {"16 bits 5-5-5", DibSpec(width, height, 16).pixels(data(16)), widenFiveBits},
         {"16-bit bit fields 5-6-5",
-         DibSpec(width, height, 16).compressed(BI_BITFIELDS).maskWords({0xF800, 0x07E0, 0x001F}).pixels(data(16)),
+         DibSpec(width, height, 16)
+             .compressed(BI_BITFIELDS)
+             .maskWords({0xF800, 0x07E0, 0x001F})
+             .pixels(data(16)),
          widenFiveSixFive},
         {"24 bits", DibSpec(width, height, 24).pixels(data(24)), [](BYTE v, int) { return v; }},
         {"32 bits", DibSpec(width, height, 32).pixels(noAlpha(data(32))), [](BYTE v, int) { return v; }},
@@ -191,7 +216,8 @@ TEST_F(WriteTest, ImageMagickReadsOurFilesOfEveryDepthToTheirPixels) {
         std::string path = root() + "/peer.bmp";
         ASSERT_EQ(dibWrite(path.c_str(), dib.get()), TRUE) << c.what;
         std::vector<BYTE> theirs = pixelsByImageMagick(path);
-        ASSERT_EQ(theirs.size(), size_t(width * height * 3)) << c.what << ": ImageMagick did not read the file";
+        ASSERT_EQ(theirs.size(), size_t(width * height * 3))
+            << c.what << ": ImageMagick did not read the file";
         EXPECT_EQ(theirs, pixelsOf(dib, c.widen)) << c.what;
     }
     expectMessages({});
@@ -204,8 +230,8 @@ TEST_F(WriteTest, RleFilesOfImageMagickDecodeToItsPixels) {
     // Runs (the bands) and literals (the noise).
     std::string command = "convert -size 37x11 xc:navy -fill orange -draw 'rectangle 4,2 20,6' "
                           "-fill white -draw 'point 30,3' -fill red -draw 'point 31,3' -fill lime "
-                          "-draw 'line 0,10 36,0' -type Palette -colors 16 -compress RLE 'BMP3:" + path +
-                          "' 2>/dev/null";
+                          "-draw 'line 0,10 36,0' -type Palette -colors 16 -compress RLE 'BMP3:" +
+                          path + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::vector<BYTE> file = readFile(path);
     ASSERT_GT(file.size(), 54u);
