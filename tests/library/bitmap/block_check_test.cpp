@@ -23,9 +23,9 @@ bool freedIfMade(HGLOBAL result) {
     return result == nullptr;
 }
 
-std::vector<Operation> operations(const std::string &folder) {
+// `dc` is where the drawing operations draw; `folder` where dibWrite writes.
+std::vector<Operation> operationsUnderTest(const std::string &folder, HDC dc) {
     auto handleResult = [](HGLOBAL (*f)(HGLOBAL)) { return [f](HGLOBAL h) { return freedIfMade(f(h)); }; };
-    HDC dc = GetDC(nullptr);
     return {
         {"dibGetWidth: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetWidth(h) == 0; }},
         {"dibGetHeight: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetHeight(h) == 0; }},
@@ -132,10 +132,20 @@ const Corruption corruptions[] = {
      }},
 };
 
-using BlockCheckTest = BitmapTest;
+class BlockCheckTest : public BitmapTest {
+protected:
+    void TearDown() override {
+        ReleaseDC(nullptr, screen_);
+        BitmapTest::TearDown();
+    }
+    std::vector<Operation> operations() { return operationsUnderTest(root(), screen_); }
+
+private:
+    HDC screen_ = GetDC(nullptr);
+};
 
 TEST_F(BlockCheckTest, EveryOperationRefusesEveryMalformedBlockAndLeavesItAsItWas) {
-    for (const Operation &op : operations(root())) {
+    for (const Operation &op : operations()) {
         for (const Corruption &corruption : corruptions) {
             std::vector<BYTE> block = validBlock(op);
             corruption.apply(block, op);
@@ -151,7 +161,7 @@ TEST_F(BlockCheckTest, EveryOperationRefusesEveryMalformedBlockAndLeavesItAsItWa
 }
 
 TEST_F(BlockCheckTest, TheValidBlocksOfTheTablePass) {
-    for (const Operation &op : operations(root())) {
+    for (const Operation &op : operations()) {
         std::vector<BYTE> block = validBlock(op);
         HGLOBAL handle = GlobalAlloc(GHND, block.size());
         std::memcpy(GlobalLock(handle), block.data(), block.size());
