@@ -203,4 +203,13 @@ TEST_F(BlockCheckTest, AZeroByZeroBitmapWithoutDataIsValid) {
     expectMessages({});
 }
 
+TEST_F(BlockCheckTest, AZeroWidthBitmapOfTheLargestHeightIsQuicklyDone) {
+    Dib tall = makeDib(DibSpec(0, 0x7FFFFFFF, 24));
+    for (HGLOBAL (*convert)(HGLOBAL) : {dibCopy, dibSmallSize, dibGray, dib24To1, dib24To4})
+        EXPECT_TRUE(Dib(convert(tall.get())));
+    EXPECT_TRUE(Dib(dibReduceColors(tall.get(), 8, 2)));
+    EXPECT_TRUE(Dib(dibReduceColors(tall.get(), 8, 3)));
+    expectMessages({});
+}
+
 } // namespace
