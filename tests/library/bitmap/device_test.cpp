@@ -181,8 +181,13 @@ TEST_F(DeviceTest, DeviceBitmapFailuresHaveTheirTexts) {
     Canvas canvas(2, 2);
     EXPECT_EQ(dibDrawDDB(canvas.dc(), nullptr, nullptr, 0, 0), FALSE);
     EXPECT_EQ(dibStretchDDB(canvas.dc(), nullptr, nullptr, 0, 0, 1, 1), FALSE);
+    // A DC that is none: no memory DC can be made compatible with it.
+    HDC noDc = reinterpret_cast<HDC>(uintptr_t(0xDEAD0));
+    EXPECT_EQ(dibDrawDDB(noDc, device, nullptr, 0, 0), FALSE);
+    EXPECT_EQ(dibStretchDDB(noDc, device, nullptr, 0, 0, 1, 1), FALSE);
     expectMessages({"dibDDBToDIB: No DDB passed!", "dibDDBToDIB: Error in GetDIBits with RLE-DIBs!",
-                    "dibDIBToDDB: No DIB passed!", "dibDrawDDB: No DDB passed!", "dibStretchDDB: No DDB!"});
+                    "dibDIBToDDB: No DIB passed!", "dibDrawDDB: No DDB passed!", "dibStretchDDB: No DDB!",
+                    "dibDrawDDB: No memory device contect!", "dibStretchDDB: No memory device context!"});
     DeleteObject(device);
 }
 
