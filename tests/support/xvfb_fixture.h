@@ -44,7 +44,8 @@ public:
         return false;
     }
 
-    // A 1280×1024 24-bit screen, no TCP; `extra` adds server options (e.g. "-extension", "MIT-SHM").
+    // A 1280×1024 24-bit screen, no TCP, and no reset when the last client leaves (a client
+    // connecting during a reset is refused); `extra` adds server options (e.g. "-extension", "MIT-SHM").
     bool start(const std::vector<std::string> &extra = {}) {
         int report[2];
         if (pipe2(report, O_CLOEXEC) != 0)
@@ -59,7 +60,7 @@ public:
             // A sanitizer build preloads its runtime and the Mesa driver: not for the server.
             unsetenv("LD_PRELOAD");
             std::vector<std::string> words = {"Xvfb", "-displayfd", std::to_string(reportFd), "-screen", "0",
-                                              "1280x1024x24", "-nolisten", "tcp"};
+                                              "1280x1024x24", "-nolisten", "tcp", "-noreset"};
             words.insert(words.end(), extra.begin(), extra.end());
             std::vector<char *> arguments;
             for (std::string &word : words)
@@ -130,7 +131,17 @@ inline bool waitUntil(const std::function<bool()> &done) {
 class XvfbEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (!XvfbServer::installed() || !server().start())
+        if (!XvfbServer::installed())
+            return;
+        // A server that reports its number may still end at once when another server, stopping,
+        // held the same number a moment ago: it is up once a client is served.
+        bool answering = false;
+        for (int attempt = 0; attempt < 3 && !answering; ++attempt) {
+            answering = server().start() && answers(server().displayName());
+            if (!answering)
+                server().stop();
+        }
+        if (!answering)
             return;
         setenv("DISPLAY", server().displayName().c_str(), 1);
         setenv("DZ_DISPLAY", "x11", 1);
@@ -138,6 +149,13 @@ public:
         running() = true;
     }
     void TearDown() override { server().stop(); }
+
+    static bool answers(const std::string &name) {
+        ::Display *display = XOpenDisplay(name.c_str());
+        if (display)
+            XCloseDisplay(display);
+        return display != nullptr;
+    }
 
     static XvfbServer &server() {
         static XvfbServer instance;
