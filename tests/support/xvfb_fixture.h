@@ -56,6 +56,8 @@ public:
             int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
+            // A sanitizer build preloads its runtime and the Mesa driver: not for the server.
+            unsetenv("LD_PRELOAD");
             std::vector<std::string> words = {"Xvfb", "-displayfd", std::to_string(reportFd), "-screen", "0",
                                               "1280x1024x24", "-nolisten", "tcp"};
             words.insert(words.end(), extra.begin(), extra.end());
