@@ -73,7 +73,8 @@ static void buildScene(void) {
     snPushMatrix();
     snTranslate(NULL, vec(0.0f, -0.9f, 0.0f));
     snColorRGB(NULL, 0.3f, 0.4f, 0.8f);
-    snTetragon(NULL, vec(-1.8f, 0.0f, 0.8f), vec(1.8f, 0.0f, 0.8f), vec(1.8f, 0.0f, -1.2f), vec(-1.8f, 0.0f, -1.2f));
+    snTetragon(NULL, vec(-1.8f, 0.0f, 0.8f), vec(1.8f, 0.0f, 0.8f), vec(1.8f, 0.0f, -1.2f),
+               vec(-1.8f, 0.0f, -1.2f));
     snPopMatrix();
 
     /* A fan of six triangles, a hexagon, in the middle. */
@@ -127,7 +128,8 @@ static BOOL writePicture(HWND window, const char *path) {
     imageSize = stride * (DWORD)client.bottom;
     info.bmiHeader.biSizeImage = imageSize;
     bits = (BYTE *)malloc(imageSize);
-    if (bits && GetDIBits(memoryDC, bitmap, 0, (UINT)client.bottom, bits, &info, DIB_RGB_COLORS) == client.bottom) {
+    if (bits &&
+        GetDIBits(memoryDC, bitmap, 0, (UINT)client.bottom, bits, &info, DIB_RGB_COLORS) == client.bottom) {
         memset(&fileHeader, 0, sizeof fileHeader);
         fileHeader.bfType = 0x4D42; /* "BM" */
         fileHeader.bfOffBits = sizeof fileHeader + sizeof info.bmiHeader;
@@ -197,8 +199,8 @@ int main(int argc, char **argv) {
         fail("RegisterClassA");
         return 1;
     }
-    if (CreateWindowExA(0, windowClass.lpszClassName, "Dizivava demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, WIDTH,
-                        HEIGHT, NULL, NULL, NULL, NULL) == NULL) {
+    if (CreateWindowExA(0, windowClass.lpszClassName, "Dizivava demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
+                        100, WIDTH, HEIGHT, NULL, NULL, NULL, NULL) == NULL) {
         fail("CreateWindowExA");
         return 1;
     }

@@ -34,7 +34,8 @@ void turnFrame(const Vec3 &axis, float degrees, float *dir, float *up, float *si
 
 void rotationMatrix(const float axis[3], float angle, float matrix[16]) {
     identity(matrix);
-    const double length = std::sqrt(double(axis[0]) * axis[0] + double(axis[1]) * axis[1] + double(axis[2]) * axis[2]);
+    const double length =
+        std::sqrt(double(axis[0]) * axis[0] + double(axis[1]) * axis[1] + double(axis[2]) * axis[2]);
     if (length == 0.0) {
         return;
     }

@@ -16,3 +16,7 @@ constexpr int enableFlagIndex(int code) {
 inline BOOL &enableFlag(cScene &scene, int code) {
     return scene.enableFlags[enableFlagIndex(code)];
 }
+
+inline BOOL enableFlag(const cScene &scene, int code) {
+    return scene.enableFlags[enableFlagIndex(code)];
+}

@@ -66,81 +66,114 @@ GLuint nearestHitName(const GLuint *buffer, int bufferSize, GLint hits) {
     return bestName;
 }
 
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// Clear, light-model ambient, capabilities, polygon mode and shade model (steps 5 to 8).
+void applyModes(const cScene &scene, bool picking) {
+    const bool shaded = scene.shadeMode != VX_NONE;
+    glClearColor(scene.backColor[0], scene.backColor[1], scene.backColor[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, scene.lightModelAmbient);
+    // A pick frame never uses the depth test.
+    setCapability(GL_DEPTH_TEST, enableFlag(scene, VX_DEPTHTEST) && shaded && !picking);
+    setCapability(GL_CULL_FACE, enableFlag(scene, VX_CULLFACE) && shaded);
+    setCapability(GL_LIGHTING, enableFlag(scene, VX_LIGHTING) && shaded);
+    setCapability(GL_COLOR_MATERIAL, enableFlag(scene, VX_COLORMATERIAL) && shaded);
+    switch (scene.drawMode) {
+    case VX_POINT:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+        break;
+    case VX_LINE:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        break;
+    case VX_FILL:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        break;
+    default:
+        break;
+    }
+    if (scene.shadeMode == VX_SMOOTH) {
+        glShadeModel(GL_SMOOTH);
+    } else if (scene.shadeMode == VX_FLAT) {
+        glShadeModel(GL_FLAT);
+    }
+}
+
+// Half the visible height of the orthogonal projection at the eye's distance, so that switching
+// projection keeps the apparent size. An eye at or behind the origin sees as it would in front.
+double orthogonalHalfHeight(const cScene &scene) {
+    const double slope = std::tan(scene.angle * pi / 360.0);
+    for (const double distance : {std::fabs(double(scene.eyePos[2])), scene.clipnear}) {
+        if (slope * distance > 0.0) {
+            return slope * distance;
+        }
+    }
+    return 1.0;
+}
+
+// The projection of the frame (steps 10 to 12), restricted to the pick region in a pick frame.
+void setUpProjection(const cScene &scene, bool picking) {
+    const int width = scene.clientRect.right, height = scene.clientRect.bottom;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glViewport(0, 0, width, height);
+    if (picking) {
+        glRenderMode(GL_SELECT);
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        // The pick region is 2 × 2 pixels round the click (window y runs downwards).
+        gluPickMatrix(scene.clickX, viewport[3] - scene.clickY, 2.0, 2.0, viewport);
+        glInitNames();
+        glPushName(0);
+    }
+    const double aspect = static_cast<double>(width) / height;
+    if (scene.projectMode == VX_PERSPECTIVE) {
+        gluPerspective(scene.angle, aspect, scene.clipnear, scene.clipfar);
+    } else {
+        const double half = orthogonalHalfHeight(scene);
+        glOrtho(-half * aspect, half * aspect, -half, half, scene.clipnear, scene.clipfar);
+    }
+    glMatrixMode(GL_MODELVIEW);
+}
+
+// The hit of a pick frame into the event record (step 17); the frame is a normal one again.
+void finishPick(cScene &scene) {
+    const GLint hits = glRenderMode(GL_RENDER);
+    scene.renderMode = GL_RENDER;
+    eventRecord.hits = hits;
+    if (hits != 0) {
+        eventRecord.picked =
+            nodeForSelectionName(nearestHitName(scene.selectBuffer, scene.selectBufSize, hits));
+    }
+}
+
+bool isMoving(const cScene &scene) {
+    return enableFlag(scene, VX_ANIMATION) != 0 || scene.autoRotate != 0 || scene.speed != 0.0f ||
+           scene.yawRate != 0.0f || scene.pitchRate != 0.0f || scene.rollRate != 0.0f;
+}
+
+} // namespace
+
 int cScene::render() {
     ActiveScene = this;
     if (has3D == 0) {
         FillRect(hdc, &clientRect, backBrush);
     } else {
         const bool picking = renderMode == GL_SELECT;
-        const bool shaded = shadeMode != VX_NONE;
-        const int width = clientRect.right, height = clientRect.bottom;
-        const double aspect = static_cast<double>(width) / height;
-        // Half the visible height at the eye's distance, so that switching projection keeps the
-        // apparent size; an eye at or behind the origin still sees a picture of the same size.
-        double half = std::tan(angle * 3.14159265358979323846 / 360.0) * std::fabs(eyePos[2]);
-        if (!(half > 0.0)) {
-            half = std::tan(angle * 3.14159265358979323846 / 360.0) * clipnear;
-        }
-        if (!(half > 0.0)) {
-            half = 1.0;
-        }
-
         wglMakeCurrent(hdc, hglrc);
-        glClearColor(backColor[0], backColor[1], backColor[2], 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, lightModelAmbient);
-
-        setCapability(GL_DEPTH_TEST, enableFlag(*this, VX_DEPTHTEST) && shaded && !picking);
-        setCapability(GL_CULL_FACE, enableFlag(*this, VX_CULLFACE) && shaded);
-        setCapability(GL_LIGHTING, enableFlag(*this, VX_LIGHTING) && shaded);
-        setCapability(GL_COLOR_MATERIAL, enableFlag(*this, VX_COLORMATERIAL) && shaded);
-        switch (drawMode) {
-        case VX_POINT:
-            glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
-            break;
-        case VX_LINE:
-            glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-            break;
-        case VX_FILL:
-            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-            break;
-        default:
-            break;
-        }
-        if (shadeMode == VX_SMOOTH) {
-            glShadeModel(GL_SMOOTH);
-        } else if (shadeMode == VX_FLAT) {
-            glShadeModel(GL_FLAT);
-        }
-        if (shaded) {
+        applyModes(*this, picking);
+        if (shadeMode != VX_NONE) {
             applyLightsBeforeView();
         }
-
         // The frame's base matrix, put back at the end even if push and pop nodes reached it.
         GLfloat baseMatrix[16];
         glGetFloatv(GL_MODELVIEW_MATRIX, baseMatrix);
         glPushMatrix();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glViewport(0, 0, width, height);
-        if (picking) {
-            glRenderMode(GL_SELECT);
-            GLint viewport[4];
-            glGetIntegerv(GL_VIEWPORT, viewport);
-            // The pick region is 2 × 2 pixels round the click (window y runs downwards).
-            gluPickMatrix(clickX, viewport[3] - clickY, 2.0, 2.0, viewport);
-            glInitNames();
-            glPushName(0);
-        }
-        if (projectMode == VX_PERSPECTIVE) {
-            gluPerspective(angle, aspect, clipnear, clipfar);
-        } else {
-            glOrtho(-half * aspect, half * aspect, -half, half, clipnear, clipfar);
-        }
-        glMatrixMode(GL_MODELVIEW);
+        setUpProjection(*this, picking);
         glPushMatrix();
         const GLint drawDepth = modelviewDepth();
-
         applyCamera();
         applyLightsAfterView();
 
@@ -156,19 +189,14 @@ int cScene::render() {
         frameTime = std::max<LONG>(dzhostProcessMilliseconds() - start, 1);
 
         if (picking) {
-            const GLint hits = glRenderMode(GL_RENDER);
-            renderMode = GL_RENDER;
-            eventRecord.hits = hits;
-            if (hits != 0) {
-                eventRecord.picked = nodeForSelectionName(nearestHitName(selectBuffer, selectBufSize, hits));
-            }
+            finishPick(*this);
         } else {
             SwapBuffers(hdc);
         }
         glPopMatrix();
         glLoadMatrixf(baseMatrix);
-        // The view dialog, when it is open, shows the camera of this frame (it comes with the
-        // dialog).
+        // The view dialog, when it is open, is to show the camera of this frame; it comes with
+        // the dialog.
     }
 
     if (has2D != 0) {
@@ -178,10 +206,9 @@ int cScene::render() {
         root2D->draw();
     }
 
-    const bool atRestNow = enableFlag(*this, VX_ANIMATION) == 0 && autoRotate == 0 && speed == 0.0f &&
-                           yawRate == 0.0f && pitchRate == 0.0f && rollRate == 0.0f;
-    atRest = atRestNow ? 1 : 0;
-    if (atRestNow) {
+    // Something moving draws the window again at once; a scene at rest costs nothing more.
+    atRest = isMoving(*this) ? 0 : 1;
+    if (atRest != 0) {
         ValidateRect(window, nullptr);
     } else {
         InvalidateRect(window, nullptr, TRUE);

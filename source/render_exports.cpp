@@ -38,7 +38,8 @@ int seOnMove(HWND hWnd) {
 int smRefreshScene(cScene *SceneToRefresh) {
     return guarded("smRefreshScene", [&] {
         if (inWindowMode()) {
-            return static_cast<int>(sendToWindowThread(msgRefreshScene, reinterpret_cast<WPARAM>(SceneToRefresh), 0));
+            return static_cast<int>(
+                sendToWindowThread(msgRefreshScene, reinterpret_cast<WPARAM>(SceneToRefresh), 0));
         }
         return currentScene().render();
     });

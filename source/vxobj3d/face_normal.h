@@ -4,8 +4,6 @@
 
 #include "vec3_math.h"
 
-
-
 // The unit normal of the triangle p0, p1, p2: (p0 − p1) × (p1 − p2), normalised. Counter-clockwise
 // corners seen from the viewer give a normal towards the viewer. Not finite for a degenerate
 // triangle (collinear or coincident corners).

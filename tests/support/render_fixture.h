@@ -24,7 +24,6 @@ public:
     }
 
 protected:
-
     void SetUp() override {
         SceneTest::SetUp();
         scene_ = sceneOnNewWindow("render test", size, size);
@@ -51,7 +50,9 @@ protected:
 
     static COLORREF white() { return RGB(255, 255, 255); }
 
-    static int brightness(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour); }
+    static int brightness(COLORREF colour) {
+        return GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
+    }
 
     cScene *scene_ = nullptr;
 };

@@ -10,7 +10,9 @@
 struct cBox3D : cNode {
     static constexpr int typeNumber = 1003;
 
-    cBox3D(Vec3 corner, Vec3 opposite, int orientation) : cNode(typeNumber) { set(corner, opposite, orientation); }
+    cBox3D(Vec3 corner, Vec3 opposite, int orientation) : cNode(typeNumber) {
+        set(corner, opposite, orientation);
+    }
     void set(Vec3 corner, Vec3 opposite, int newOrientation);
     void draw() override;
 

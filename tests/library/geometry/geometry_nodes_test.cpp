@@ -58,7 +58,8 @@ TEST(BoxNode, FacesLookOutwardsOrInwardsByOrientation) {
             const SentVertex *entries = &recorder.sent[face * 5];
             ASSERT_TRUE(entries[0].isNormal);
             const Vec3 n = entries[0].value;
-            const Vec3 centre{(entries[1].value.x + entries[3].value.x) / 2, (entries[1].value.y + entries[3].value.y) / 2,
+            const Vec3 centre{(entries[1].value.x + entries[3].value.x) / 2,
+                              (entries[1].value.y + entries[3].value.y) / 2,
                               (entries[1].value.z + entries[3].value.z) / 2};
             EXPECT_GT(dot(n, centre) * outwards, 0.0f) << "orientation " << orientation << ", face " << face;
             EXPECT_TRUE(sameVector(faceNormal(entries[1].value, entries[2].value, entries[3].value), n))
@@ -96,7 +97,8 @@ protected:
         std::vector<SentVertex> result;
         for (const std::string &token : tokens) {
             if (token[0] == 'N') {
-                result.push_back({true, faceNormal(vertex(token[1] - '0'), vertex(token[2] - '0'), vertex(token[3] - '0'))});
+                result.push_back({true, faceNormal(vertex(token[1] - '0'), vertex(token[2] - '0'),
+                                                   vertex(token[3] - '0'))});
             } else {
                 result.push_back({false, vertex(std::stoi(token.substr(1)))});
             }
@@ -123,12 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
         PrimitiveCase{"Points", GL_POINTS, 3, {"V0", "V1", "V2"}},
         PrimitiveCase{"Lines", GL_LINES, 4, {"V0", "V1", "V2", "V3"}},
         PrimitiveCase{"LineLoop", GL_LINE_LOOP, 3, {"V0", "V1", "V2"}},
-        PrimitiveCase{"TrianglesIgnoreTheSeventhVertex", GL_TRIANGLES, 7,
+        PrimitiveCase{"TrianglesIgnoreTheSeventhVertex",
+                      GL_TRIANGLES,
+                      7,
                       {"N012", "V0", "V1", "V2", "N345", "V3", "V4", "V5"}},
-        PrimitiveCase{"StripAlternatesTheNormalOrder", GL_TRIANGLE_STRIP, 6,
+        PrimitiveCase{"StripAlternatesTheNormalOrder",
+                      GL_TRIANGLE_STRIP,
+                      6,
                       {"N012", "V0", "V1", "V2", "N132", "V3", "N234", "V4", "N354", "V5"}},
         PrimitiveCase{"Fan", GL_TRIANGLE_FAN, 5, {"N012", "V0", "V1", "V2", "N023", "V3", "N034", "V4"}},
-        PrimitiveCase{"QuadsInStripOrder", GL_QUADS, 8,
+        PrimitiveCase{"QuadsInStripOrder",
+                      GL_QUADS,
+                      8,
                       {"N012", "V0", "V1", "V3", "V2", "N456", "V4", "V5", "V7", "V6"}},
         PrimitiveCase{"QuadsSkipAnIncompleteQuad", GL_QUADS, 7, {"N012", "V0", "V1", "V3", "V2"}},
         PrimitiveCase{"QuadStrip", GL_QUAD_STRIP, 7, {"N012", "V0", "V1", "V2", "V3", "N234", "V4", "V5"}},
@@ -137,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Too few vertices for the mode: nothing, and nothing read beyond the vertices.
         PrimitiveCase{"TwoForTriangles", GL_TRIANGLES, 2, {}},
         PrimitiveCase{"TwoForAStrip", GL_TRIANGLE_STRIP, 2, {}},
-        PrimitiveCase{"TwoForAFan", GL_TRIANGLE_FAN, 2, {}},
-        PrimitiveCase{"ThreeForQuads", GL_QUADS, 3, {}},
+        PrimitiveCase{"TwoForAFan", GL_TRIANGLE_FAN, 2, {}}, PrimitiveCase{"ThreeForQuads", GL_QUADS, 3, {}},
         PrimitiveCase{"ThreeForAQuadStrip", GL_QUAD_STRIP, 3, {}},
         PrimitiveCase{"TwoForAPolygon", GL_POLYGON, 2, {}},
         PrimitiveCase{"NoneForAPolygon", GL_POLYGON, 0, {}}),
@@ -216,23 +223,34 @@ INSTANTIATE_TEST_SUITE_P(
     Nodes, NodeCoverage,
     ::testing::Values(
         CoverageCase{"Point", [] { snPoint(nullptr, RenderTest::at(30, 40), nullptr); }, {30, 40}, {31, 40}},
-        CoverageCase{"Line", [] { snLine(nullptr, RenderTest::at(10, 50), RenderTest::at(90, 50)); }, {50, 50}, {50, 45}},
+        CoverageCase{"Line",
+                     [] { snLine(nullptr, RenderTest::at(10, 50), RenderTest::at(90, 50)); },
+                     {50, 50},
+                     {50, 45}},
         CoverageCase{"Triangle",
-                     [] { snTriangle(nullptr, RenderTest::at(10, 90), RenderTest::at(90, 90), RenderTest::at(50, 10)); },
+                     [] {
+                         snTriangle(nullptr, RenderTest::at(10, 90), RenderTest::at(90, 90),
+                                    RenderTest::at(50, 10));
+                     },
                      {50, 60},
                      {10, 20}},
         CoverageCase{"Tetragon",
                      [] {
-                         snTetragon(nullptr, RenderTest::at(20, 80), RenderTest::at(80, 80), RenderTest::at(80, 20),
-                                    RenderTest::at(20, 20));
+                         snTetragon(nullptr, RenderTest::at(20, 80), RenderTest::at(80, 80),
+                                    RenderTest::at(80, 20), RenderTest::at(20, 20));
                      },
                      {70, 30},
                      {90, 50}},
-        CoverageCase{"Box", [] { RenderTest::cube({0.5f, 0.5f, 0}, 0.2f); }, {75, 25}, {50, 50}},
+        CoverageCase{"Box",
+                     [] {
+                         RenderTest::cube({0.5f, 0.5f, 0}, 0.2f);
+                     },
+                     {75, 25},
+                     {50, 50}},
         CoverageCase{"Primitive",
                      [] {
-                         const Vec3 quad[4] = {RenderTest::at(10, 90), RenderTest::at(40, 90), RenderTest::at(10, 60),
-                                               RenderTest::at(40, 60)};
+                         const Vec3 quad[4] = {RenderTest::at(10, 90), RenderTest::at(40, 90),
+                                               RenderTest::at(10, 60), RenderTest::at(40, 60)};
                          snPrimitive(nullptr, GL_QUADS, quad, 4);
                      },
                      {25, 75},

@@ -26,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"EarliestOfEqualMinima", {1, 300, 600, 11, 1, 300, 400, 22}, 2, 11},
                       HitCase{"DepthsCompareUnsigned", {1, 0xFFFFFFF0u, 0xFFFFFFF0u, 11, 1, 7, 9, 22}, 2, 22},
                       HitCase{"OverflowTakesTheFirst", {1, 500, 600, 11, 1, 100, 200, 22}, -1, 11},
-                      HitCase{"OneRecord", {1, 5, 6, 44}, 1, 44},
-                      HitCase{"NoRecord", {0, 0, 0, 0}, 0, 0},
+                      HitCase{"OneRecord", {1, 5, 6, 44}, 1, 44}, HitCase{"NoRecord", {0, 0, 0, 0}, 0, 0},
                       // Hits beyond the buffer's end are not read.
                       HitCase{"TruncatedBuffer", {1, 500, 600, 11, 1, 100}, 2, 11}),
     [](const ::testing::TestParamInfo<HitCase> &info) { return std::string(info.param.name); });

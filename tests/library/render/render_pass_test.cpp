@@ -32,7 +32,8 @@ TEST_F(RenderPassTest, DrawModesFillOutlineOrDotTheFaces) {
         UINT item;
         bool centre;
         bool edge;
-    } const cases[] = {{VX_LINE, 20010, false, true}, {VX_POINT, 20015, false, false}, {VX_FILL, 20003, true, true}};
+    } const cases[] = {
+        {VX_LINE, 20010, false, true}, {VX_POINT, 20015, false, false}, {VX_FILL, 20003, true, true}};
     for (const auto &c : cases) {
         EXPECT_EQ(smDrawMode(c.mode), 1);
         EXPECT_EQ(scene_->drawMode, c.mode);
@@ -142,8 +143,10 @@ TEST_F(RenderPassTest, TheRedrawDecisionFollowsTheMotion) {
     EXPECT_EQ(scene_->atRest, 1);
     EXPECT_FALSE(updatePending());
 
-    const std::pair<const char *, float cScene::*> rates[] = {
-        {"speed", &cScene::speed}, {"yaw", &cScene::yawRate}, {"pitch", &cScene::pitchRate}, {"roll", &cScene::rollRate}};
+    const std::pair<const char *, float cScene::*> rates[] = {{"speed", &cScene::speed},
+                                                              {"yaw", &cScene::yawRate},
+                                                              {"pitch", &cScene::pitchRate},
+                                                              {"roll", &cScene::rollRate}};
     scene_->actionMode = 5; // no camera: the rates stay as they are
     for (const auto &[name, rate] : rates) {
         scene_->*rate = 0.5f;

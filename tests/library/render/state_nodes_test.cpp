@@ -29,42 +29,54 @@ TEST_P(StateScope, ReachesTheNodesAfterIt) {
 
 const COLORREF whitePixel = RGB(255, 255, 255), blackPixel = RGB(0, 0, 0), redPixel = RGB(255, 0, 0);
 
-INSTANTIATE_TEST_SUITE_P(
-    Nodes, StateScope,
-    ::testing::Values(
-        ScopeCase{"TranslationLeaks", [] { snTranslate(nullptr, {0.6f, 0, 0}); }, blackPixel, whitePixel},
-        ScopeCase{"TranslationLeaksOutOfAGroup",
-                  [] {
-                      snGroup();
-                      snTranslate(nullptr, {0.6f, 0, 0});
-                      smGroupEnd();
-                  },
-                  blackPixel, whitePixel},
-        ScopeCase{"PushAndPopScopeATranslation",
-                  [] {
-                      snPushMatrix();
-                      snTranslate(nullptr, {0.6f, 0, 0});
-                      snPopMatrix();
-                  },
-                  whitePixel, blackPixel},
-        ScopeCase{"ScaleLeaks", [] { snScale(nullptr, {4, 1, 1}); }, whitePixel, whitePixel},
-        ScopeCase{"RotationLeaks", [] { snRotate(nullptr, 90, {0, 0, 1}, 0); }, whitePixel, blackPixel},
-        ScopeCase{"ColourLeaksOutOfAGroup",
-                  [] {
-                      snGroup();
-                      snColorRGB(nullptr, 1, 0, 0);
-                      smGroupEnd();
-                  },
-                  redPixel, blackPixel},
-        ScopeCase{"PushAndPopDoNotScopeAColour",
-                  [] {
-                      snPushMatrix();
-                      const float rgb[3] = {1, 0, 0};
-                      snColor(nullptr, rgb);
-                      snPopMatrix();
-                  },
-                  redPixel, blackPixel}),
-    [](const ::testing::TestParamInfo<ScopeCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Nodes, StateScope,
+                         ::testing::Values(ScopeCase{"TranslationLeaks",
+                                                     [] {
+                                                         snTranslate(nullptr, {0.6f, 0, 0});
+                                                     },
+                                                     blackPixel, whitePixel},
+                                           ScopeCase{"TranslationLeaksOutOfAGroup",
+                                                     [] {
+                                                         snGroup();
+                                                         snTranslate(nullptr, {0.6f, 0, 0});
+                                                         smGroupEnd();
+                                                     },
+                                                     blackPixel, whitePixel},
+                                           ScopeCase{"PushAndPopScopeATranslation",
+                                                     [] {
+                                                         snPushMatrix();
+                                                         snTranslate(nullptr, {0.6f, 0, 0});
+                                                         snPopMatrix();
+                                                     },
+                                                     whitePixel, blackPixel},
+                                           ScopeCase{"ScaleLeaks",
+                                                     [] {
+                                                         snScale(nullptr, {4, 1, 1});
+                                                     },
+                                                     whitePixel, whitePixel},
+                                           ScopeCase{"RotationLeaks",
+                                                     [] {
+                                                         snRotate(nullptr, 90, {0, 0, 1}, 0);
+                                                     },
+                                                     whitePixel, blackPixel},
+                                           ScopeCase{"ColourLeaksOutOfAGroup",
+                                                     [] {
+                                                         snGroup();
+                                                         snColorRGB(nullptr, 1, 0, 0);
+                                                         smGroupEnd();
+                                                     },
+                                                     redPixel, blackPixel},
+                                           ScopeCase{"PushAndPopDoNotScopeAColour",
+                                                     [] {
+                                                         snPushMatrix();
+                                                         const float rgb[3] = {1, 0, 0};
+                                                         snColor(nullptr, rgb);
+                                                         snPopMatrix();
+                                                     },
+                                                     redPixel, blackPixel}),
+                         [](const ::testing::TestParamInfo<ScopeCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 class StateNodeTest : public RenderTest {};
 
