@@ -5,6 +5,7 @@
 
 #include "cnode.h"
 
+#include <new>
 #include <vector>
 
 namespace {
@@ -33,8 +34,18 @@ GLuint assignSelectionName(cNode *node) {
         table.freeNames.pop_back();
         table.nodes[name] = node;
     } else {
-        name = static_cast<GLuint>(table.nodes.size());
-        table.nodes.push_back(node);
+        // The free list can hold every name, so dropping a name (in a node's destructor) never
+        // allocates. Without memory for the table the node goes without a name.
+        try {
+            table.nodes.push_back(node);
+            table.freeNames.reserve(table.nodes.capacity());
+        } catch (const std::bad_alloc &) {
+            if (!table.nodes.empty() && table.nodes.back() == node) {
+                table.nodes.pop_back();
+            }
+            return 0;
+        }
+        name = static_cast<GLuint>(table.nodes.size() - 1);
     }
     node->pickName = name;
     return name;
