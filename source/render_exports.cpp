@@ -1,5 +1,6 @@
 // The exports that repaint a scene: the paint, erase, size and move handlers of an application's
 // window, and smRefreshScene.
+#include "argument_checks.h"
 #include "cscene.h"
 #include "current_scene.h"
 #include "event_frame.h"
@@ -36,6 +37,7 @@ int seOnMove(HWND hWnd) {
 
 // The direct path renders the current scene; the argument names the scene in the window mode.
 int smRefreshScene(cScene *SceneToRefresh) {
+    DZ_ASSERT(SceneToRefresh != NULL);
     return guarded("smRefreshScene", [&] {
         if (inWindowMode()) {
             return static_cast<int>(

@@ -1,5 +1,6 @@
 // The scene's eight lights: how they reach OpenGL on every frame, and the three exports that
 // set them. The exports work on the current scene directly, on the caller's thread.
+#include "argument_checks.h"
 #include "cscene.h"
 #include "current_scene.h"
 
@@ -14,8 +15,11 @@ GLenum lightName(int index) {
 }
 
 // The light record `LightNo` of the current scene; null for a number outside 0 … 7 or without a
-// current scene (the call then changes nothing).
+// current scene (the call then changes nothing). The second build stops at a number outside.
 cLight *currentLight(int LightNo) {
+    // clang-format off
+    DZ_ASSERT(LightNo>=0 && LightNo <8);
+    // clang-format on
     if (CURRENT_SCENE == nullptr || LightNo < 0 || LightNo >= lightCount) {
         return nullptr;
     }

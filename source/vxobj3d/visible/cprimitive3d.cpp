@@ -1,5 +1,6 @@
 #include "vxobj3d/visible/cprimitive3d.h"
 
+#include "argument_checks.h"
 #include "node_frame.h"
 #include "vxobj3d/face_normal.h"
 
@@ -29,5 +30,8 @@ void cPrimitive3D::draw() {
 }
 
 extern "C" cNode *snPrimitive(cNode *Node, int mode, const Vec3 *vects, int count) {
+    if (!probeArgument(vects, "snPrimitive(vects)")) {
+        return nullptr;
+    }
     return createOrModify<cPrimitive3D>("snPrimitive", Node, mode, vects, count);
 }

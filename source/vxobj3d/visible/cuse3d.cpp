@@ -1,5 +1,6 @@
 #include "vxobj3d/visible/cuse3d.h"
 
+#include "argument_checks.h"
 #include "node_frame.h"
 
 void cUse3D::draw() {
@@ -15,6 +16,9 @@ void cUse3D::draw() {
 
 // A null target gives no node: nothing is created and the result is null.
 extern "C" cNode *snUse(cNode *ParentNode) {
+    if (!probeArgument(ParentNode, "snUse(ParentNode)")) {
+        return nullptr;
+    }
     return guarded("snUse", [&]() -> cNode * {
         if (ParentNode == nullptr) {
             return nullptr;
