@@ -132,7 +132,16 @@ TEST_F(RenderPassTest, TheBackgroundColourClearsTheThreeDPicture) {
     cube({0.8f, 0.8f, 0}, 0.1f);
     render();
     EXPECT_EQ(pixel(10, 90), RGB(255, 0, 0));
-    EXPECT_GE(scene_->frameTime, 1);
+}
+
+// A 3D drawing that takes no measurable time counts as one millisecond.
+TEST_F(RenderPassTest, TheFrameTimeIsAtLeastOneMillisecond) {
+    cube({0, 0, 0}, 0.2f);
+    scene_->frameTime = 0;
+    dzhostSetProcessClock(5000);
+    render();
+    dzhostSetProcessClock(-1);
+    EXPECT_EQ(scene_->frameTime, 1);
 }
 
 // At rest the update region is empty after a render; anything moving keeps it invalid.
