@@ -43,7 +43,8 @@ static BOOL writeWindowPicture(HWND window, const char *path) {
     imageSize = stride * (DWORD)client.bottom;
     info.bmiHeader.biSizeImage = imageSize;
     bits = (BYTE *)malloc(imageSize);
-    if (bits && GetDIBits(memoryDC, bitmap, 0, (UINT)client.bottom, bits, &info, DIB_RGB_COLORS) == client.bottom) {
+    if (bits &&
+        GetDIBits(memoryDC, bitmap, 0, (UINT)client.bottom, bits, &info, DIB_RGB_COLORS) == client.bottom) {
         memset(&fileHeader, 0, sizeof fileHeader);
         fileHeader.bfType = 0x4D42; /* "BM" */
         fileHeader.bfOffBits = sizeof fileHeader + sizeof info.bmiHeader;
