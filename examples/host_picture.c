@@ -32,10 +32,6 @@ static void fail(const char *step) {
     failed = 1;
 }
 
-static int isHeadless(void) {
-    return strcmp(dzhostDisplayName(), "headless") == 0;
-}
-
 static BOOL createContext(HDC dc) {
     PIXELFORMATDESCRIPTOR format;
     int index;
@@ -156,32 +152,8 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
 }
 
 int main(int argc, char **argv) {
-    WNDCLASSA windowClass;
-    MSG message;
-
     if (argc > 1) {
         picturePath = argv[1];
     }
-    memset(&windowClass, 0, sizeof windowClass);
-    windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    windowClass.lpszClassName = "DizivavaHostPicture";
-    if (RegisterClassA(&windowClass) == 0) {
-        fail("RegisterClassA");
-        return 1;
-    }
-    if (CreateWindowExA(0, windowClass.lpszClassName, "Dizivava demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, WIDTH,
-                        HEIGHT, NULL, NULL, NULL, NULL) == NULL) {
-        fail("CreateWindowExA");
-        return 1;
-    }
-    if (!isHeadless()) {
-        puts("host_picture: close the window to end");
-    }
-    while (GetMessageA(&message, NULL, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return failed;
+    return runPictureWindow("host_picture", "DizivavaHostPicture", windowProcedure, WIDTH, HEIGHT) || failed;
 }

@@ -29,10 +29,6 @@ static void fail(const char *step) {
     failed = 1;
 }
 
-static int isHeadless(void) {
-    return strcmp(dzhostDisplayName(), "headless") == 0;
-}
-
 static Vec3 vec(float x, float y, float z) {
     Vec3 v;
     v.x = x;
@@ -132,32 +128,8 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
 }
 
 int main(int argc, char **argv) {
-    WNDCLASSA windowClass;
-    MSG message;
-
     if (argc > 1) {
         picturePath = argv[1];
     }
-    memset(&windowClass, 0, sizeof windowClass);
-    windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    windowClass.lpszClassName = "DizivavaSceneDemo";
-    if (RegisterClassA(&windowClass) == 0) {
-        fail("RegisterClassA");
-        return 1;
-    }
-    if (CreateWindowExA(0, windowClass.lpszClassName, "Dizivava demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
-                        100, WIDTH, HEIGHT, NULL, NULL, NULL, NULL) == NULL) {
-        fail("CreateWindowExA");
-        return 1;
-    }
-    if (!isHeadless()) {
-        puts("scene_demo: close the window to end");
-    }
-    while (GetMessageA(&message, NULL, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return failed;
+    return runPictureWindow("scene_demo", "DizivavaSceneDemo", windowProcedure, WIDTH, HEIGHT) || failed;
 }

@@ -1,11 +1,13 @@
-/* window_picture.h — what the example programs share: the window's picture as a BMP file.
+/* window_picture.h — what the picture programs share: their window "Dizivava demo" with its
+ * message loop, and the window's picture as a BMP file.
  *
- * Included by one source file of each program (the function is static).
+ * Included by one source file of each program (the functions are static).
  */
 #ifndef WINDOW_PICTURE_H
 #define WINDOW_PICTURE_H
 
 #include <windows.h>
+#include <host_test.h>
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -62,6 +64,40 @@ static BOOL writeWindowPicture(HWND window, const char *path) {
     DeleteDC(memoryDC);
     ReleaseDC(window, windowDC);
     return written;
+}
+
+static int isHeadless(void) {
+    return strcmp(dzhostDisplayName(), "headless") == 0;
+}
+
+/* Registers the window class, opens the window "Dizivava demo" and runs the message loop until
+ * the window is closed. Returns 0, or 1 after naming the step that failed on standard error. */
+static int runPictureWindow(const char *program, const char *className, WNDPROC procedure, int width, int height) {
+    WNDCLASSA windowClass;
+    MSG message;
+
+    memset(&windowClass, 0, sizeof windowClass);
+    windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    windowClass.lpszClassName = className;
+    if (RegisterClassA(&windowClass) == 0) {
+        fprintf(stderr, "%s: RegisterClassA failed\n", program);
+        return 1;
+    }
+    if (CreateWindowExA(0, className, "Dizivava demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, width, height,
+                        NULL, NULL, NULL, NULL) == NULL) {
+        fprintf(stderr, "%s: CreateWindowExA failed\n", program);
+        return 1;
+    }
+    if (!isHeadless()) {
+        printf("%s: close the window to end\n", program);
+    }
+    while (GetMessageA(&message, NULL, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
 }
 
 #endif /* WINDOW_PICTURE_H */
