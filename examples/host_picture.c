@@ -11,6 +11,8 @@
 #include <windows.h>
 #include <host_test.h>
 
+#include "window_picture.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -28,10 +30,6 @@ static int failed;
 static void fail(const char *step) {
     fprintf(stderr, "host_picture: %s failed\n", step);
     failed = 1;
-}
-
-static int isHeadless(void) {
-    return strcmp(dzhostDisplayName(), "headless") == 0;
 }
 
 static BOOL createContext(HDC dc) {
@@ -111,58 +109,6 @@ static void drawOverlay(HDC dc, int width, int height) {
     DeleteObject(font);
 }
 
-/* Writes the window's client area as a bottom-up 24-bit BMP file. */
-static BOOL writePicture(HWND window, const char *path) {
-    RECT client;
-    HDC windowDC, memoryDC;
-    HBITMAP bitmap;
-    HGDIOBJ oldBitmap;
-    BITMAPINFO info;
-    BITMAPFILEHEADER fileHeader;
-    DWORD stride, imageSize;
-    BYTE *bits;
-    FILE *file;
-    BOOL written = FALSE;
-
-    GetClientRect(window, &client);
-    windowDC = GetDC(window);
-    memoryDC = CreateCompatibleDC(windowDC);
-    bitmap = CreateCompatibleBitmap(windowDC, client.right, client.bottom);
-    oldBitmap = SelectObject(memoryDC, bitmap);
-    BitBlt(memoryDC, 0, 0, client.right, client.bottom, windowDC, 0, 0, SRCCOPY);
-    SelectObject(memoryDC, oldBitmap);
-
-    memset(&info, 0, sizeof info);
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    stride = ((DWORD)client.right * 3 + 3) & ~3u;
-    imageSize = stride * (DWORD)client.bottom;
-    info.bmiHeader.biSizeImage = imageSize;
-    bits = (BYTE *)malloc(imageSize);
-    if (bits && GetDIBits(memoryDC, bitmap, 0, (UINT)client.bottom, bits, &info, DIB_RGB_COLORS) == client.bottom) {
-        memset(&fileHeader, 0, sizeof fileHeader);
-        fileHeader.bfType = 0x4D42; /* "BM" */
-        fileHeader.bfOffBits = sizeof fileHeader + sizeof info.bmiHeader;
-        fileHeader.bfSize = fileHeader.bfOffBits + imageSize;
-        file = fopen(path, "wb");
-        if (file) {
-            written = fwrite(&fileHeader, sizeof fileHeader, 1, file) == 1 &&
-                      fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file) == 1 &&
-                      fwrite(bits, imageSize, 1, file) == 1;
-            written = fclose(file) == 0 && written;
-        }
-    }
-    free(bits);
-    DeleteObject(bitmap);
-    DeleteDC(memoryDC);
-    ReleaseDC(window, windowDC);
-    return written;
-}
-
 static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
@@ -186,7 +132,7 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
         ReleaseDC(window, dc);
         ValidateRect(window, NULL);
         if (isHeadless()) {
-            if (writePicture(window, picturePath)) {
+            if (writeWindowPicture(window, picturePath)) {
                 printf("host_picture: wrote %s\n", picturePath);
             } else {
                 fail("writing the picture");
@@ -206,32 +152,8 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
 }
 
 int main(int argc, char **argv) {
-    WNDCLASSA windowClass;
-    MSG message;
-
     if (argc > 1) {
         picturePath = argv[1];
     }
-    memset(&windowClass, 0, sizeof windowClass);
-    windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    windowClass.lpszClassName = "DizivavaHostPicture";
-    if (RegisterClassA(&windowClass) == 0) {
-        fail("RegisterClassA");
-        return 1;
-    }
-    if (CreateWindowExA(0, windowClass.lpszClassName, "Dizivava demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, WIDTH,
-                        HEIGHT, NULL, NULL, NULL, NULL) == NULL) {
-        fail("CreateWindowExA");
-        return 1;
-    }
-    if (!isHeadless()) {
-        puts("host_picture: close the window to end");
-    }
-    while (GetMessageA(&message, NULL, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return failed;
+    return runPictureWindow("host_picture", "DizivavaHostPicture", windowProcedure, WIDTH, HEIGHT) || failed;
 }

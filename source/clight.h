@@ -5,6 +5,12 @@
 #include <windows.h>
 
 struct cLight {
+    cLight() = default;
+    cLight(const cLight &) = default;
+    // Copies the light as the light dialog keeps and restores it: everything except `worldPos`,
+    // the alpha of the three colours and the position's w, which stay as they were.
+    cLight &operator=(const cLight &other);
+
     BOOL on = 0;
     BOOL ambientLink = 1; // the ambient colour is a grey (R = G = B)
     BOOL diffuseLink = 1;
@@ -20,3 +26,22 @@ struct cLight {
     float spotExponent = 0.0f;
     float attenuation[3] = {1.0f, 0.0f, 0.0f}; // constant, linear, quadratic
 };
+
+inline cLight &cLight::operator=(const cLight &other) {
+    on = other.on;
+    pointLight = other.pointLight;
+    for (int i = 0; i < 3; ++i) {
+        ambient[i] = other.ambient[i];
+        diffuse[i] = other.diffuse[i];
+        specular[i] = other.specular[i];
+        position[i] = other.position[i];
+        spotDirection[i] = other.spotDirection[i];
+        attenuation[i] = other.attenuation[i];
+    }
+    spotCutoff = other.spotCutoff;
+    spotExponent = other.spotExponent;
+    ambientLink = other.ambientLink;
+    diffuseLink = other.diffuseLink;
+    specularLink = other.specularLink;
+    return *this;
+}

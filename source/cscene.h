@@ -13,8 +13,7 @@
 #include "clight.h"
 #include "cvplist.h"
 
-#include <windows.h>
-#include <GL/gl.h>
+#include <Dizivava.h>
 
 struct cGroup;
 
@@ -41,6 +40,22 @@ struct cScene {
     int clearScene();         // empties the current 3D group; has3D := 0
     int clearScene2D();       // empties the 2D list, moves the DC's position to (0, 0); has2D := 0
     int compileDisplayList(); // compiles group3D into display list listId; useDisplayList := 1
+
+    // Drawing (render.cpp): the whole picture, and the new viewport and projection after the
+    // window's size changed, followed by a render. Both return 0.
+    int render();
+    int resize();
+    // The camera of the action mode, advanced by one step of continuous motion (camera.cpp).
+    void applyCamera();
+    // The lights, before and after the view transform (scene_lights.cpp).
+    void applyLightsBeforeView();
+    void applyLightsAfterView();
+    // The render settings behind smDrawMode, smShadeMode and smProjectionMode and the scene menu;
+    // values they do not accept change nothing. Each returns 1 (scene_modes.cpp).
+    int setDrawMode(int mode);
+    int setShadeMode(int mode);
+    int setProjectionMode(int mode, double newAngle, double newClipnear, double newClipfar);
+    void updateMenuChecks(); // the menu's mode items checked as the modes are
 
     char name[64] = {}; // at most 63 characters
     HWND window = nullptr;

@@ -8,6 +8,7 @@ int cScene::clearScene() {
     // Cleared even when a group is open and the root still holds nodes: the next render then
     // draws no 3D part until a node goes into an empty list again.
     has3D = 0;
+    render();
     return 1;
 }
 
@@ -15,6 +16,7 @@ int cScene::clearScene2D() {
     group2D->clear();
     MoveToEx(hdc, 0, 0, nullptr);
     has2D = 0;
+    render();
     return 1;
 }
 
@@ -26,5 +28,5 @@ int cScene::compileDisplayList() {
     group3D->draw();
     glEndList();
     useDisplayList = 1;
-    return 0;
+    return render();
 }

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ProbeCase{"smDelNode2D(NodeToDelete)", [] { return smDelNode2D(unreadable) == nullptr; }},
                     ProbeCase{"smInsertAfter2D(NodeBefore)",
                               [] { return smInsertAfter2D(unreadable, 1) == 0; }},
+                    ProbeCase{"snPrimitive(vects)",
+                              [] { return snPrimitive(nullptr, GL_POINTS, nullptr, 1) == nullptr; }},
+                    ProbeCase{"snUse(ParentNode)", [] { return snUse(unreadable) == nullptr; }},
                     ProbeCase{"smCurrentScene(scene)",
                               [] {
                                   smCurrentScene(reinterpret_cast<cScene *>(0x20));
@@ -106,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "Assertion failed: hWnd != NULL"},
         AssertionCase{"smGetHDCWithoutAScene", [](SecondBuildTest &) { smGetHDC(nullptr); },
                       "Assertion failed: scene != NULL, file .*user_scene.cpp"},
+        AssertionCase{"smRefreshSceneWithoutAScene", [](SecondBuildTest &) { smRefreshScene(nullptr); },
+                      "Assertion failed: SceneToRefresh != NULL, file .*render_exports.cpp"},
+        AssertionCase{"ALightNumberOutsideTheEight",
+                      [](SecondBuildTest &) { smLightColor(8, nullptr, nullptr, nullptr); },
+                      "Assertion failed: LightNo>=0 && LightNo <8, file .*scene_lights.cpp"},
         AssertionCase{"TheRegistryWithoutAWindow", [](SecondBuildTest &) { sceneRegistry.find(nullptr); },
                       "Assertion failed: HWNDtoFind != NULL, file .*cspwhlist.cpp"}),
     [](const testing::TestParamInfo<AssertionCase> &info) { return info.param.name; });

@@ -1,0 +1,3 @@
+#include "event_record.h"
+
+EventRecord eventRecord = {};
