@@ -149,6 +149,9 @@ void X11Display::showWindow(HWND window, bool visible) {
     if (!visible) {
         XUnmapWindow(display, record->id);
         XFlush(display);
+        // Unmapped from now on: a show that follows before the server's UnmapNotify arrives must
+        // still wait for its own MapNotify.
+        record->mapped = false;
         return;
     }
     XMapWindow(display, record->id);
