@@ -6,6 +6,7 @@
 #include "cnode.h"
 #include "vxobj3d/face_normal.h"
 
+#include <initializer_list>
 #include <memory>
 
 struct cPrimitive3D : cNode {
