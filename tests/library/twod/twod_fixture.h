@@ -1,7 +1,8 @@
 // The fixture of the 2D node tests: one scene on a 200 × 200 headless window with the placement
 // switches off (each test turns on the one it is about), rendered and read back pixel by pixel.
 // Without 3D content the render fills the window with the black background brush, then draws
-// the 2D list with the white stock pen and the black stock brush.
+// the 2D list. The device context starts with GDI's defaults (black pen, white brush) whatever
+// the scene records, so the tests select their pens and brushes with nodes.
 #pragma once
 
 #include "scene_fixture.h"
