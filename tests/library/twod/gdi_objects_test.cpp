@@ -16,16 +16,14 @@ TEST(ColourRule, ComponentsAreTruncatedTimes255AndWrapModulo256) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
     const ColourCase cases[] = {
-        {1, 0.5f, 0, RGB(255, 127, 0)},
-        {0.999f, 0.2f, 0.01f, RGB(254, 51, 2)},
-        {1.5f, 0, 0, RGB(126, 0, 0)}, // 382 modulo 256
-        {2, 0, 1.004f, RGB(254, 0, 0)},
-        {-0.5f, 0, 0, RGB(129, 0, 0)}, // -127 modulo 256
-        {1e20f, -1e20f, 0, RGB(0, 0, 0)},
-        {nan, infinity, -infinity, RGB(0, 0, 0)},
+        {1, 0.5f, 0, RGB(255, 127, 0)},   {0.999f, 0.2f, 0.01f, RGB(254, 51, 2)},
+        {1.5f, 0, 0, RGB(126, 0, 0)},                                    // 382 modulo 256
+        {2, 0, 1.004f, RGB(254, 0, 0)},   {-0.5f, 0, 0, RGB(129, 0, 0)}, // -127 modulo 256
+        {1e20f, -1e20f, 0, RGB(0, 0, 0)}, {nan, infinity, -infinity, RGB(0, 0, 0)},
     };
     for (const ColourCase &c : cases) {
-        EXPECT_EQ(colorRefFromFloats(c.red, c.green, c.blue), c.expected) << c.red << " " << c.green << " " << c.blue;
+        EXPECT_EQ(colorRefFromFloats(c.red, c.green, c.blue), c.expected)
+            << c.red << " " << c.green << " " << c.blue;
     }
 }
 
@@ -34,7 +32,8 @@ TEST(GdiObjects, APenHasTheConvertedColourTheWidthAndTheStyle) {
         float red;
         int width, style;
         COLORREF colour;
-    } const cases[] = {{1, 2, PS_SOLID, RGB(255, 0, 0)}, {1.5f, 1, PS_DASH, RGB(126, 0, 0)}, {0, 5, PS_NULL, 0}};
+    } const cases[] = {
+        {1, 2, PS_SOLID, RGB(255, 0, 0)}, {1.5f, 1, PS_DASH, RGB(126, 0, 0)}, {0, 5, PS_NULL, 0}};
     for (const auto &c : cases) {
         HPEN pen = smCreatePen2D(c.red, 0, 0, c.width, c.style);
         ASSERT_NE(pen, nullptr);
