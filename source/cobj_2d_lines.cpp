@@ -21,7 +21,7 @@ void cLineTo2D::draw() {
     ActiveScene->pos2D[1] = y;
 }
 
-void cLine2D::set(int newX1, int newY1, int newX2, int newY2) {
+template <int TypeNumber> void cTwoPoints2D<TypeNumber>::set(int newX1, int newY1, int newX2, int newY2) {
     x1 = newX1;
     y1 = newY1;
     x2 = newX2;
@@ -31,12 +31,20 @@ void cLine2D::set(int newX1, int newY1, int newX2, int newY2) {
     drawIfImmediate(*this);
 }
 
-void cLine2D::draw() {
+template <> void cLine2D::draw() {
     const HDC dc = drawingDC();
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
     MoveToEx(dc, ActiveScene->pos2D[0], ActiveScene->pos2D[1], nullptr);
 }
+
+// GDI leaves out the right and bottom edges: one more takes in the second corner.
+template <> void cRectangle2D::draw() {
+    Rectangle(drawingDC(), x1, y1, wrappingSum(x2, 1), wrappingSum(y2, 1));
+}
+
+template struct cTwoPoints2D<cLine2D::typeNumber>;
+template struct cTwoPoints2D<cRectangle2D::typeNumber>;
 
 bool PointList2D::assign(const char *className, const POINT *points, int n) {
     delete[] points_;
@@ -129,6 +137,10 @@ cNode *snLine2D(cNode *Node, int x1, int y1, int x2, int y2) {
         return nullptr;
     }
     return createOrModify<cLine2D>("snLine2D", Node, x1, y1, x2, y2);
+}
+
+cNode *snRectangle2D(cNode *Node, int x1, int y1, int x2, int y2) {
+    return createOrModify<cRectangle2D>("snRectangele2D", Node, x1, y1, x2, y2);
 }
 
 cNode *snPolyLine2D(cNode *Node, const POINT *points, int n, BOOL fromCurrentPos) {

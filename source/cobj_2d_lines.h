@@ -1,7 +1,8 @@
-// The 2D line nodes: a line to a point and a line between two points, and the three nodes of a
-// point list (polyline, Bézier curve, polygon). The line-to and the "from the current position"
-// variants move the scene's pen position pos2D to their last point when drawn; the plain line
-// puts the device's position back where pos2D says.
+// The 2D nodes given by points: a line to a point, a line or a rectangle between two points, and
+// the three nodes of a point list (polyline, Bézier curve, polygon). The line-to and the "from
+// the current position" variants move the scene's pen position pos2D to their last point when
+// drawn; the plain line puts the device's position back where pos2D says. The rectangle holds
+// both its corners: it is outlined with the selected pen and filled with the selected brush.
 #pragma once
 
 #include "cnode.h"
@@ -19,10 +20,10 @@ struct cLineTo2D : cNode {
     int y = 0;
 };
 
-struct cLine2D : cNode {
-    static constexpr int typeNumber = 3005;
+template <int TypeNumber> struct cTwoPoints2D : cNode {
+    static constexpr int typeNumber = TypeNumber;
 
-    cLine2D(int x1, int y1, int x2, int y2) : cNode(typeNumber) { set(x1, y1, x2, y2); }
+    cTwoPoints2D(int x1, int y1, int x2, int y2) : cNode(typeNumber) { set(x1, y1, x2, y2); }
     void set(int newX1, int newY1, int newX2, int newY2);
     void draw() override;
 
@@ -31,6 +32,9 @@ struct cLine2D : cNode {
     int x2 = 0;
     int y2 = 0;
 };
+
+using cLine2D = cTwoPoints2D<3005>;
+using cRectangle2D = cTwoPoints2D<3006>;
 
 // An owned copy of a point list, placed relative to the pen position like every 2D coordinate.
 // A count of 0 or less, or no points, keeps an empty list; a copy that cannot be allocated shows

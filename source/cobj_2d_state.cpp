@@ -47,25 +47,20 @@ void cBkCol2D::draw() {
     SetBkColor(drawingDC(), colorRefFromFloats(color[0], color[1], color[2]));
 }
 
-void cBkMod2D::set(int newMode) {
+template <int TypeNumber> void cMode2D<TypeNumber>::set(int newMode) {
     mode = newMode;
-    currentScene().bkMode2D = mode;
+    cScene &scene = currentScene();
+    (TypeNumber == cBkMod2D::typeNumber ? scene.bkMode2D : scene.foreMix2D) = mode;
     drawIfImmediate(*this);
 }
 
-void cBkMod2D::draw() {
-    SetBkMode(drawingDC(), mode);
+template <int TypeNumber> void cMode2D<TypeNumber>::draw() {
+    const auto apply = TypeNumber == cBkMod2D::typeNumber ? SetBkMode : SetROP2;
+    apply(drawingDC(), mode);
 }
 
-void cFrMix2D::set(int newMode) {
-    mode = newMode;
-    currentScene().foreMix2D = mode;
-    drawIfImmediate(*this);
-}
-
-void cFrMix2D::draw() {
-    SetROP2(drawingDC(), mode);
-}
+template struct cMode2D<cBkMod2D::typeNumber>;
+template struct cMode2D<cFrMix2D::typeNumber>;
 
 void cMoveTo2D::set(int newX, int newY) {
     x = newX;

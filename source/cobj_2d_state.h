@@ -32,25 +32,19 @@ struct cBkCol2D : cNode {
     float color[3] = {};
 };
 
-struct cBkMod2D : cNode {
-    static constexpr int typeNumber = 4002;
+// A mode of the device context: the background mode or the mix mode.
+template <int TypeNumber> struct cMode2D : cNode {
+    static constexpr int typeNumber = TypeNumber;
 
-    explicit cBkMod2D(int mode) : cNode(typeNumber) { set(mode); }
+    explicit cMode2D(int mode) : cNode(typeNumber) { set(mode); }
     void set(int newMode);
     void draw() override;
 
-    int mode = 0; // TRANSPARENT 1, OPAQUE 2
+    int mode = 0;
 };
 
-struct cFrMix2D : cNode {
-    static constexpr int typeNumber = 4005;
-
-    explicit cFrMix2D(int mode) : cNode(typeNumber) { set(mode); }
-    void set(int newMode);
-    void draw() override;
-
-    int mode = 0; // an R2_ code
-};
+using cBkMod2D = cMode2D<4002>; // TRANSPARENT 1, OPAQUE 2
+using cFrMix2D = cMode2D<4005>; // an R2_ code
 
 // Never placed relative to the pen position: it sets that position.
 struct cMoveTo2D : cNode {

@@ -5,14 +5,7 @@
 
 #include "cobj_2d_lines.h"
 
-class LineNodesTest : public TwoDTest {
-protected:
-    void SetUp() override {
-        TwoDTest::SetUp();
-        snPen2D(nullptr, pen(white));
-        snBrush2D(nullptr, brush(blue));
-    }
-};
+using LineNodesTest = TwoDDrawingTest;
 
 TEST_F(LineNodesTest, ALineBetweenTwoLineTosLeavesTheChainWhole) {
     snMoveTo2D(nullptr, 10, 10);

@@ -4,9 +4,11 @@
 #include "twod_fixture.h"
 
 #include "cobj_2d_lines.h"
-#include "cobj_2d_shapes.h"
+#include "cobj_2d_curves.h"
 #include "cobj_2d_state.h"
+#include "cobj_2d_placement.h"
 #include "cobj_2d_text.h"
+#include "window_mode.h"
 
 using PlacementTest = TwoDTest;
 
@@ -169,6 +171,19 @@ TEST_F(PlacementTest, TheDeviceContextKeepsItsSelectionsBetweenPasses) {
     render();
     EXPECT_EQ(pixel(10, 15), red) << "the previous pass left the red pen selected";
     EXPECT_EQ(pixel(15, 15), blue);
+}
+
+// In the window mode the window thread owns the device context: the node waits for the render.
+TEST_F(PlacementTest, InTheWindowModeANewNodeIsNotDrawnAtOnce) {
+    scene_->initDraw2D = 1;
+    std::string drawn;
+    RecordingNode node(3005, 'l', &drawn);
+    windowModeFlag = 1;
+    drawIfImmediate(node);
+    windowModeFlag = 0;
+    EXPECT_EQ(drawn, "");
+    drawIfImmediate(node);
+    EXPECT_EQ(drawn, "l");
 }
 
 // Only the pen's colour is read back, when a text or pixel node is made.

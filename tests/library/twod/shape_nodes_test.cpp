@@ -2,18 +2,12 @@
 // arcs and pies in a bounding box, and single pixels.
 #include "twod_fixture.h"
 
-#include "cobj_2d_shapes.h"
+#include "cobj_2d_curves.h"
 
 #include <limits>
 
-class ShapeNodesTest : public TwoDTest {
+class ShapeNodesTest : public TwoDDrawingTest {
 protected:
-    void SetUp() override {
-        TwoDTest::SetUp();
-        snPen2D(nullptr, pen(white));
-        snBrush2D(nullptr, brush(blue));
-    }
-
     // Whether a pixel within one of (x, y) has the colour: points on a curve fall on the pixel
     // grid by the device's rounding.
     bool closeTo(int x, int y, COLORREF colour) const {

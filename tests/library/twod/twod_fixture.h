@@ -62,6 +62,16 @@ private:
     std::vector<HGDIOBJ> objects_;
 };
 
+// The drawing tests' list starts by selecting a white pen and a blue brush.
+class TwoDDrawingTest : public TwoDTest {
+protected:
+    void SetUp() override {
+        TwoDTest::SetUp();
+        snPen2D(nullptr, pen(RGB(255, 255, 255)));
+        snBrush2D(nullptr, brush(RGB(0, 0, 255)));
+    }
+};
+
 inline constexpr COLORREF black = RGB(0, 0, 0);
 inline constexpr COLORREF white = RGB(255, 255, 255);
 inline constexpr COLORREF red = RGB(255, 0, 0);

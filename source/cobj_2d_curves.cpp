@@ -1,4 +1,4 @@
-#include "cobj_2d_shapes.h"
+#include "cobj_2d_curves.h"
 
 #include "cobj_2d_placement.h"
 #include "node_frame.h"
@@ -23,20 +23,6 @@ POINT pointOnCircle(int x, int y, int r, double angle) {
 }
 
 } // namespace
-
-void cRectangle2D::set(int newX1, int newY1, int newX2, int newY2) {
-    x1 = newX1;
-    y1 = newY1;
-    x2 = newX2;
-    y2 = newY2;
-    placeRelative(x1, y1);
-    placeRelative(x2, y2);
-    drawIfImmediate(*this);
-}
-
-void cRectangle2D::draw() {
-    Rectangle(drawingDC(), x1, y1, wrappingSum(x2, 1), wrappingSum(y2, 1));
-}
 
 void cCircle2D::set(int newX, int newY, int newR, float newStart, float newSweep) {
     x = newX;
@@ -94,10 +80,6 @@ void cPixel2D::draw() {
 }
 
 extern "C" {
-
-cNode *snRectangle2D(cNode *Node, int x1, int y1, int x2, int y2) {
-    return createOrModify<cRectangle2D>("snRectangele2D", Node, x1, y1, x2, y2);
-}
 
 cNode *snCircle2D(cNode *Node, int x, int y, int r, float startAngle, float sweepAngle) {
     return createOrModify<cCircle2D>("snCircle2D", Node, x, y, r, startAngle, sweepAngle);

@@ -1,24 +1,9 @@
-// The 2D shape nodes: rectangle, circle arc, arc and pie in a bounding box, and the single pixel.
+// The 2D curve and pixel nodes: circle arc, arc and pie in a bounding box, and the single pixel.
 #pragma once
 
 #include "cnode.h"
 
 #include <windows.h>
-
-// Both corners are inside the rectangle: it is outlined with the selected pen and filled with
-// the selected brush.
-struct cRectangle2D : cNode {
-    static constexpr int typeNumber = 3006;
-
-    cRectangle2D(int x1, int y1, int x2, int y2) : cNode(typeNumber) { set(x1, y1, x2, y2); }
-    void set(int newX1, int newY1, int newX2, int newY2);
-    void draw() override;
-
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-};
 
 // An arc of the circle round (x, y) with radius r, from `start` degrees counter-clockwise over
 // `sweep` degrees; a sweep of 360 draws the whole circle.
