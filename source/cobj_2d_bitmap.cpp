@@ -39,8 +39,8 @@ void cBitmap2D::set(HGLOBAL hDIB, int newX, int newY, int newWidth, int newHeigh
     fitToWindow = newFitToWindow;
     const RECT &client = currentScene().clientRect;
     if (fitToWindow != 0) {
-        width = wrappingSum(client.right, -newWidth);
-        height = wrappingSum(client.bottom, -newHeight);
+        width = wrappingDifference(client.right, newWidth);
+        height = wrappingDifference(client.bottom, newHeight);
     } else {
         const LockedDib dib(hDIB);
         width = newWidth != 0 ? newWidth : dib.fields().biWidth;
@@ -58,8 +58,8 @@ void cBitmap2D::draw() {
         return;
     }
     const RECT &client = clientArea();
-    dibStretchDDB(drawingDC(), bitmap, nullptr, x, y, wrappingSum(client.right, -width),
-                  wrappingSum(client.bottom, -height));
+    dibStretchDDB(drawingDC(), bitmap, nullptr, x, y, wrappingDifference(client.right, width),
+                  wrappingDifference(client.bottom, height));
 }
 
 extern "C" cNode *snBitmap2D(cNode *Node, HGLOBAL hDIB, int x, int y, int width, int height,

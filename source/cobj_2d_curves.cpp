@@ -37,8 +37,8 @@ void cCircle2D::set(int newX, int newY, int newR, float newStart, float newSweep
 void cCircle2D::draw() {
     const POINT from = pointOnCircle(x, y, r, start * radiansPerDegree);
     const POINT to = pointOnCircle(x, y, r, (start + sweep) * radiansPerDegree);
-    Arc(drawingDC(), wrappingSum(x, -r), wrappingSum(y, -r), wrappingSum(x, r), wrappingSum(y, r), from.x,
-        from.y, to.x, to.y);
+    Arc(drawingDC(), wrappingDifference(x, r), wrappingDifference(y, r), wrappingSum(x, r), wrappingSum(y, r),
+        from.x, from.y, to.x, to.y);
 }
 
 template <int TypeNumber>

@@ -35,6 +35,8 @@ template <int TypeNumber> struct cTwoPoints2D : cNode {
 
 using cLine2D = cTwoPoints2D<3005>;
 using cRectangle2D = cTwoPoints2D<3006>;
+template <> void cLine2D::draw();
+template <> void cRectangle2D::draw();
 
 // An owned copy of a point list, placed relative to the pen position like every 2D coordinate.
 // A count of 0 or less, or no points, keeps an empty list; a copy that cannot be allocated shows

@@ -14,9 +14,12 @@ inline HDC drawingDC() {
     return ActiveScene->hdc;
 }
 
-// a + b wrapped around at the 32-bit range, as the device's integers do.
+// a + b and a − b wrapped around at the 32-bit range, as the device's integers do.
 inline int wrappingSum(int a, int b) {
     return static_cast<int>(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
+}
+inline int wrappingDifference(int a, int b) {
+    return static_cast<int>(static_cast<unsigned int>(a) - static_cast<unsigned int>(b));
 }
 
 // Adds CURRENT_SCENE's pos2D to a point when its relToPos2D is on.
