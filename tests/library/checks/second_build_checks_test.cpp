@@ -13,7 +13,10 @@ namespace {
 
 static_assert(argumentChecks, "this suite runs against the second build");
 
-class SecondBuildTest : public SceneTest {};
+class SecondBuildTest : public SceneTest {
+public:
+    using SceneTest::detachedScene; // for the assertion cases
+};
 
 cNode *const unreadable = reinterpret_cast<cNode *>(0x10);
 
@@ -41,19 +44,36 @@ TEST_P(Probes, AnUnreadablePointerIsRefusedWithTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, Probes,
-    testing::Values(ProbeCase{"smAddNode(NodeToAdd)", [] { return smAddNode(unreadable) == 0; }},
-                    ProbeCase{"smAddNode2D(NodeToAdd)", [] { return smAddNode2D(nullptr) == 0; }},
-                    ProbeCase{"smDelNode2D(NodeToDelete)", [] { return smDelNode2D(unreadable) == nullptr; }},
-                    ProbeCase{"smInsertAfter2D(NodeBefore)",
-                              [] { return smInsertAfter2D(unreadable, 1) == 0; }},
-                    ProbeCase{"snPrimitive(vects)",
-                              [] { return snPrimitive(nullptr, GL_POINTS, nullptr, 1) == nullptr; }},
-                    ProbeCase{"snUse(ParentNode)", [] { return snUse(unreadable) == nullptr; }},
-                    ProbeCase{"smCurrentScene(scene)",
-                              [] {
-                                  smCurrentScene(reinterpret_cast<cScene *>(0x20));
-                                  return true;
-                              }}),
+    testing::Values(
+        ProbeCase{"smAddNode(NodeToAdd)", [] { return smAddNode(unreadable) == 0; }},
+        ProbeCase{"smAddNode2D(NodeToAdd)", [] { return smAddNode2D(nullptr) == 0; }},
+        ProbeCase{"smDelNode2D(NodeToDelete)", [] { return smDelNode2D(unreadable) == nullptr; }},
+        ProbeCase{"smInsertAfter2D(NodeBefore)", [] { return smInsertAfter2D(unreadable, 1) == 0; }},
+        ProbeCase{"snPrimitive(vects)",
+                  [] { return snPrimitive(nullptr, GL_POINTS, nullptr, 1) == nullptr; }},
+        ProbeCase{"snUse(ParentNode)", [] { return snUse(unreadable) == nullptr; }},
+        ProbeCase{"smCreateFont2D(font)",
+                  [] { return smCreateFont2D(nullptr, 0, 400, FALSE, FALSE) == nullptr; }},
+        ProbeCase{"snLine2D(CurrentScene)",
+                  [] {
+                      cScene *const current = CURRENT_SCENE;
+                      CURRENT_SCENE = nullptr;
+                      const bool refused = snLine2D(nullptr, 0, 0, 1, 1) == nullptr;
+                      CURRENT_SCENE = current;
+                      return refused;
+                  }},
+        ProbeCase{"snPolyLine2D(points)", [] { return snPolyLine2D(nullptr, nullptr, 2, FALSE) == nullptr; }},
+        ProbeCase{"snPolyBezier2D(points)",
+                  [] { return snPolyBezier2D(nullptr, nullptr, 4, FALSE) == nullptr; }},
+        ProbeCase{"snPolygon2D(points)", [] { return snPolygon2D(nullptr, nullptr, 3, WINDING) == nullptr; }},
+        ProbeCase{"snText2D(str)", [] { return snText2D(nullptr, nullptr, 0, 0) == nullptr; }},
+        ProbeCase{"snTextBlock2D(str)",
+                  [] { return snTextBlock2D(nullptr, nullptr, 0, 0, 9, 9, 0) == nullptr; }},
+        ProbeCase{"smCurrentScene(scene)",
+                  [] {
+                      smCurrentScene(reinterpret_cast<cScene *>(0x20));
+                      return true;
+                  }}),
     [](const testing::TestParamInfo<ProbeCase> &info) {
         std::string name;
         for (const char *c = info.param.text; *c != '(' && *c != '\0'; ++c) {
@@ -114,6 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
         AssertionCase{"ALightNumberOutsideTheEight",
                       [](SecondBuildTest &) { smLightColor(8, nullptr, nullptr, nullptr); },
                       "Assertion failed: LightNo>=0 && LightNo <8, file .*scene_lights.cpp"},
+        AssertionCase{"ABitmap2DWithoutABitmap",
+                      [](SecondBuildTest &test) {
+                          test.detachedScene();
+                          snBitmap2D(nullptr, nullptr, 0, 0, 0, 0, FALSE);
+                      },
+                      "Assertion failed: hDIB!=NULL, file .*cobj_2d_bitmap.cpp"},
+        AssertionCase{"ABitmap2DOfEightBits",
+                      [](SecondBuildTest &test) {
+                          test.detachedScene();
+                          HGLOBAL dib = GlobalAlloc(GHND, sizeof(BITMAPINFOHEADER) + 4 * 256 + 4);
+                          auto *header = static_cast<BITMAPINFOHEADER *>(GlobalLock(dib));
+                          *header = {sizeof(BITMAPINFOHEADER), 1, 1, 1, 8, BI_RGB, 4, 0, 0, 0, 0};
+                          GlobalUnlock(dib);
+                          snBitmap2D(nullptr, dib, 0, 0, 0, 0, FALSE);
+                      },
+                      "Assertion failed: lpBMI->bmiHeader.biBitCount == 24, file .*cobj_2d_bitmap.cpp"},
         AssertionCase{"TheRegistryWithoutAWindow", [](SecondBuildTest &) { sceneRegistry.find(nullptr); },
                       "Assertion failed: HWNDtoFind != NULL, file .*cspwhlist.cpp"}),
     [](const testing::TestParamInfo<AssertionCase> &info) { return info.param.name; });
