@@ -1,0 +1,113 @@
+// The colour arithmetic the conversions and reductions share: grey values, colour masks, the
+// 15-bit colour cells, nearest palette colours and error diffusion.
+#pragma once
+
+#include "bitmap/dib_handle.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+// Grey value of a colour; the weights add up to 256.
+inline BYTE greyOf(unsigned red, unsigned green, unsigned blue) {
+    return BYTE((77 * red + 151 * green + 28 * blue) / 256);
+}
+
+// A component of a 16- or 32-bit pixel by its mask: value and mask shifted up until the mask's top
+// bit is bit 31, then bits 24 to 31. A 5-bit field v gives v × 8; a mask of 0 gives 0.
+inline BYTE maskedComponent(uint32_t pixel, uint32_t mask) {
+    if (mask == 0)
+        return 0;
+    return BYTE(((pixel & mask) << __builtin_clz(mask)) >> 24);
+}
+
+// The red, green and blue masks of a 16- or 32-bit bitmap: its own for BI_BITFIELDS, else 5-5-5
+// or 8-8-8.
+struct ColourMasks {
+    uint32_t red, green, blue;
+};
+inline ColourMasks colourMasksOf(const LockedDib &dib) {
+    if (dib.header()->biCompression == BI_BITFIELDS) {
+        ColourMasks masks;
+        std::memcpy(&masks, dib.masks(), sizeof masks);
+        return masks;
+    }
+    return dib.layout().bitCount == 16 ? ColourMasks{0x7C00, 0x03E0, 0x001F} : ColourMasks{0xFF0000, 0x00FF00, 0x0000FF};
+}
+
+// Pixel x of a 16- or 32-bit row, little-endian.
+inline uint32_t packedPixel(const BYTE *row, uint32_t x, unsigned bitCount) {
+    if (bitCount == 16)
+        return uint32_t(row[2 * size_t(x)]) | uint32_t(row[2 * size_t(x) + 1]) << 8;
+    const BYTE *at = row + 4 * size_t(x);
+    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+}
+
+// Cell of a colour on the 15-bit grid: red in bits 10–14, green in 5–9, blue in 0–4.
+constexpr unsigned kColourCells = 32768;
+inline unsigned colourCell(unsigned red, unsigned green, unsigned blue) {
+    return (red / 8) * 1024 + (green / 8) * 32 + blue / 8;
+}
+// The corner colour of a cell: 8 × its 5-bit values.
+inline RGBQUAD cellCorner(unsigned cell) {
+    return RGBQUAD{BYTE(8 * (cell & 31)), BYTE(8 * ((cell >> 5) & 31)), BYTE(8 * (cell >> 10)), 0};
+}
+
+// The entry of `palette` nearest to the colour by squared distance, the lowest index among equals.
+inline unsigned nearestPaletteEntry(const RGBQUAD *palette, unsigned entries, int red, int green, int blue) {
+    unsigned best = 0;
+    int bestDistance = INT32_MAX;
+    for (unsigned i = 0; i < entries; ++i) {
+        const int dr = red - palette[i].rgbRed, dg = green - palette[i].rgbGreen, db = blue - palette[i].rgbBlue;
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// The uncompressed 24-bit pixels a reduction works on: rows in memory order, blue, green, red.
+struct TrueColourPixels {
+    BYTE *bits;
+    size_t stride;
+    uint32_t width, height;
+    BYTE *at(uint32_t x, uint32_t y) const { return bits + size_t(y) * stride + size_t(x) * 3; }
+};
+
+namespace colour_rules_detail {
+inline void addShare(BYTE *pixel, const int error[3], int numerator, int denominator) {
+    for (int c = 0; c < 3; ++c)
+        pixel[c] = BYTE(std::clamp(pixel[c] + error[c] * numerator / denominator, 0, 255));
+}
+} // namespace colour_rules_detail
+
+// Visits every pixel row by row in memory order, left to right; `choose(blue, green, red)` gives
+// the output index for the pixel's current colour, `colourOf(index)` that index's palette colour,
+// and `store(x, y, index)` records it. The error against the chosen colour goes, in the pixels
+// themselves, 3/8 to the next pixel of the row, 3/8 to the pixel below (the next stored row) and
+// 1/4 diagonally, each share truncated toward zero and the sum clamped to 0 … 255.
+template <class Choose, class ColourOf, class Store>
+void diffuseErrors(const TrueColourPixels &pixels, Choose choose, ColourOf colourOf, Store store) {
+    using colour_rules_detail::addShare;
+    for (uint32_t y = 0; y < pixels.height && pixels.width > 0; ++y) {
+        for (uint32_t x = 0; x < pixels.width; ++x) {
+            BYTE *pixel = pixels.at(x, y);
+            const unsigned index = choose(pixel[0], pixel[1], pixel[2]);
+            store(x, y, index);
+            const RGBQUAD chosen = colourOf(index);
+            const int error[3] = {pixel[0] - chosen.rgbBlue, pixel[1] - chosen.rgbGreen, pixel[2] - chosen.rgbRed};
+            const bool right = x + 1 < pixels.width, below = y + 1 < pixels.height;
+            if (right)
+                addShare(pixels.at(x + 1, y), error, 3, 8);
+            if (below)
+                addShare(pixels.at(x, y + 1), error, 3, 8);
+            if (right && below)
+                addShare(pixels.at(x + 1, y + 1), error, 1, 4);
+        }
+    }
+}
