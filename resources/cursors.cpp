@@ -1,5 +1,5 @@
 // The library's cursors, 32 × 32 monochrome, drawn as text: 'X' black, 'o' white, anything else
-// (and the rest of a short row) transparent. Hot spots in pixels from the top left.
+// (and the rest of a short row, and rows left out) transparent. Hot spots in pixels from the top left.
 #include "resources.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr HOSTCURSORRESOURCE drawCursor(WORD id, BYTE hotX, BYTE hotY, const cha
     for (int y = 0; y < cursorSize; ++y) {
         bool rowEnded = false;
         for (int x = 0; x < cursorSize; ++x) {
-            rowEnded = rowEnded || rows[y][x] == '\0';
+            rowEnded = rowEnded || !rows[y] || rows[y][x] == '\0';
             const char pixel = rowEnded ? ' ' : rows[y][x];
             const int byte = y * 4 + x / 8;
             const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));

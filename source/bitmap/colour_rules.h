@@ -46,6 +46,25 @@ inline uint32_t packedPixel(const BYTE *row, uint32_t x, unsigned bitCount) {
     return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
 }
 
+// Sets pixel x of a 1-, 4- or 8-bit row to `index`; the leftmost pixel of a byte is in its top bits.
+inline void setPackedIndex(BYTE *row, uint32_t x, unsigned bitCount, unsigned index) {
+    switch (bitCount) {
+    case 1: {
+        const BYTE bit = BYTE(0x80 >> (x % 8));
+        row[x / 8] = BYTE(index & 1 ? row[x / 8] | bit : row[x / 8] & ~bit);
+        break;
+    }
+    case 4: {
+        BYTE &byte = row[x / 2];
+        byte = x % 2 == 0 ? BYTE((byte & 0x0F) | (index & 0x0F) << 4) : BYTE((byte & 0xF0) | (index & 0x0F));
+        break;
+    }
+    default:
+        row[x] = BYTE(index);
+        break;
+    }
+}
+
 // Cell of a colour on the 15-bit grid: red in bits 10–14, green in 5–9, blue in 0–4.
 constexpr unsigned kColourCells = 32768;
 inline unsigned colourCell(unsigned red, unsigned green, unsigned blue) {
