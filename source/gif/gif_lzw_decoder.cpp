@@ -162,11 +162,13 @@ bool gifDecodeImageData(GifDecodedPixels &pixels) {
         }
         if (length == 0)
             break;
-        // A short sub-block is decoded with what the buffer holds; the end of the file then
-        // ends the image at the next length byte.
-        if (gifRead(codec.subBlock, length) < length)
+        // A sub-block cut short by the end of the file is decoded as far as it arrived (the
+        // rest of the buffer holds bytes of an earlier block, maybe of another file); the image
+        // then ends at the next length byte.
+        const size_t arrived = gifRead(codec.subBlock, length);
+        if (arrived < length)
             showErrorBox(gif_text::kReadLoopError);
-        for (unsigned i = 0; i < length; ++i) {
+        for (size_t i = 0; i < arrived; ++i) {
             bits |= uint32_t(codec.subBlock[i]) << held;
             held += 8;
             while (held >= codec.codeWidth) {
