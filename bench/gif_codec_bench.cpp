@@ -61,7 +61,9 @@ std::vector<GifColorType> tableColours() {
     return colours;
 }
 
-std::string scratchPath(const char *name) { return "/tmp/gif_codec_bench-" + std::to_string(getpid()) + "-" + name; }
+std::string scratchPath(const char *name) {
+    return "/tmp/gif_codec_bench-" + std::to_string(getpid()) + "-" + name;
+}
 
 long fileSize(const std::string &path) {
     struct stat status;

@@ -16,7 +16,9 @@
 
 namespace {
 
-int answerOk(void *, HWND, const char *, const char *, UINT) { return IDOK; }
+int answerOk(void *, HWND, const char *, const char *, UINT) {
+    return IDOK;
+}
 
 [[noreturn]] void fail(const char *what) {
     std::fprintf(stderr, "gif_reader_fuzzer: %s\n", what);

@@ -19,7 +19,9 @@
 
 namespace {
 
-int answerOk(void *, HWND, const char *, const char *, UINT) { return IDOK; }
+int answerOk(void *, HWND, const char *, const char *, UINT) {
+    return IDOK;
+}
 
 [[noreturn]] void fail(const char *what) {
     std::fprintf(stderr, "gif_writer_fuzzer: %s\n", what);
@@ -46,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const bool interlace = data[0] & 8;
     const int version = (data[0] & 16) ? 87 : 89;
     const int width = data[1] + 1, height = data[2] + 1;
-    const unsigned tableSize = bitCount <= 8 ? (data[3] == 0 || data[3] > (1u << bitCount) ? 1u << bitCount : data[3]) : 0;
+    const unsigned tableSize =
+        bitCount <= 8 ? (data[3] == 0 || data[3] > (1u << bitCount) ? 1u << bitCount : data[3]) : 0;
     const uint8_t *fill = data + 4;
     const size_t fillSize = size - 4;
 

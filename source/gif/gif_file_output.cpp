@@ -24,7 +24,8 @@ GifOutputFile::~GifOutputFile() {
 }
 
 void GifOutputFile::flush() {
-    if (buffered_ != 0 && !failed_ && _lwrite(gifCodec.file, reinterpret_cast<LPCCH>(buffer_), UINT(buffered_)) != buffered_)
+    if (buffered_ != 0 && !failed_ &&
+        _lwrite(gifCodec.file, reinterpret_cast<LPCCH>(buffer_), UINT(buffered_)) != buffered_)
         failed_ = true;
     buffered_ = 0;
 }

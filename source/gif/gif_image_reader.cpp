@@ -93,7 +93,8 @@ bool gifReadImage(GifScreenBitmap &screen) {
 
     // The left edge moves down to the start of a byte of the bitmap's depth.
     const uint32_t left = image.left * screen.bitCount / 8 * 8 / screen.bitCount;
-    const uint32_t visibleHeight = image.top >= screen.height ? 0 : std::min(image.height, screen.height - image.top);
+    const uint32_t visibleHeight =
+        image.top >= screen.height ? 0 : std::min(image.height, screen.height - image.top);
     const uint32_t visibleWidth = left >= screen.width ? 0 : std::min(image.width, screen.width - left);
 
     // Only the part of the image on the screen is kept: at most the screen's size.

@@ -13,8 +13,8 @@ constexpr uint64_t kSlackPixels = 256;
 
 GifDecodedPixels::GifDecodedPixels(uint32_t width, uint32_t height, BYTE *visible, uint32_t visibleWidth,
                                    uint32_t visibleHeight, const uint32_t *interlacedRows)
-    : width_(width), height_(height), visible_(visible), visibleWidth_(visibleWidth), visibleHeight_(visibleHeight),
-      interlacedRows_(interlacedRows) {
+    : width_(width), height_(height), visible_(visible), visibleWidth_(visibleWidth),
+      visibleHeight_(visibleHeight), interlacedRows_(interlacedRows) {
     // An image without pixels has no rows to fill: everything decoded is slack.
     if (width_ == 0)
         row_ = height_;

@@ -15,8 +15,8 @@
 // image are accepted and dropped; more than that is an error of the data.
 class GifDecodedPixels {
 public:
-    GifDecodedPixels(uint32_t width, uint32_t height, BYTE *visible, uint32_t visibleWidth, uint32_t visibleHeight,
-                     const uint32_t *interlacedRows);
+    GifDecodedPixels(uint32_t width, uint32_t height, BYTE *visible, uint32_t visibleWidth,
+                     uint32_t visibleHeight, const uint32_t *interlacedRows);
 
     // Appends `count` pixels given last pixel first, as the decode stack holds them; false
     // (and nothing appended) when they would run past the room of the image.

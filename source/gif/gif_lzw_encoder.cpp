@@ -11,10 +11,14 @@ namespace {
 
 constexpr uint32_t kEmptySlot = 0xFFFFFFFF; // no pair has prefix 4095: its entry fills the table
 
-size_t slotOf(uint32_t pair, size_t slots) { return size_t((pair * 0x9E3779B1u) >> 18) & (slots - 1); }
+size_t slotOf(uint32_t pair, size_t slots) {
+    return size_t((pair * 0x9E3779B1u) >> 18) & (slots - 1);
+}
 
 // Bits of a new entry's code, and never below 3.
-uint32_t widthFor(uint32_t code) { return std::max<uint32_t>(3, 32 - __builtin_clz(code)); }
+uint32_t widthFor(uint32_t code) {
+    return std::max<uint32_t>(3, 32 - __builtin_clz(code));
+}
 
 } // namespace
 

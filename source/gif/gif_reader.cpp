@@ -28,8 +28,8 @@ bool isKnownVersion(const BYTE *version) {
 bool readUnknownVersion(const BYTE *version) {
     char text[64];
     std::snprintf(text, sizeof text, gif_text::kUnknownVersionFormat, version[0], version[1], version[2]);
-    return MessageBoxA(nullptr, text, gif_text::kVersionCaption, MB_OKCANCEL | MB_ICONQUESTION | MB_TASKMODAL) ==
-           IDOK;
+    return MessageBoxA(nullptr, text, gif_text::kVersionCaption,
+                       MB_OKCANCEL | MB_ICONQUESTION | MB_TASKMODAL) == IDOK;
 }
 
 // The depth that holds a global table of 2^(sizeField + 1) colours. Without a global table
@@ -83,7 +83,9 @@ void readBlocks(GifScreenBitmap &screen) {
 
 extern "C" {
 
-WORD dibGIFGetVersion(void) { return kGifCodecVersion; }
+WORD dibGIFGetVersion(void) {
+    return kGifCodecVersion;
+}
 
 BOOL dibIsGIFFile(const char *fileName) {
     GifInputFile file(fileName);
@@ -120,12 +122,12 @@ HGLOBAL dibReadGIF(const char *fileName) {
     NewDib dib(kReaderHeaderBytes + stride * height);
     if (!dib.allocated())
         return refuse(gif_text::kNoMemoryForDib);
-    *dib.header() = makeDibHeader(width, height, bitCount, stride * height, kDibPelsPerMeter, kDibPelsPerMeter,
-                                  uint32_t(1) << bitCount, globalColors);
+    *dib.header() = makeDibHeader(width, height, bitCount, stride * height, kDibPelsPerMeter,
+                                  kDibPelsPerMeter, uint32_t(1) << bitCount, globalColors);
     WaitCursor wait;
 
-    GifScreenBitmap screen{dib.header(), dib.colors(), dib.block() + dibBitsOffset(*dib.header()),
-                           width,        height,       bitCount,
+    GifScreenBitmap screen{dib.header(),  dib.colors(), dib.block() + dibBitsOffset(*dib.header()),
+                           width,         height,       bitCount,
                            size_t(stride)};
     if (globalColors != 0 && !gifReadColorTable(screen.colors, globalColors))
         showErrorBox(gif_text::kEarlyEnd);

@@ -138,7 +138,8 @@ struct GifFile {
 
     // Signature and logical screen descriptor; a global table of `globalColours` entries
     // (0: none) follows.
-    static GifFile screen(unsigned width, unsigned height, unsigned globalColours, const char *version = "89a") {
+    static GifFile screen(unsigned width, unsigned height, unsigned globalColours,
+                          const char *version = "89a") {
         GifFile f;
         f.bytes = {'G', 'I', 'F', BYTE(version[0]), BYTE(version[1]), BYTE(version[2])};
         putWord(f.bytes, width);
@@ -248,7 +249,8 @@ inline bool writeWithGiflib(const std::string &path, const PeerWrite &w) {
         entries[i] = GifColorType{BYTE(i * 7), BYTE(255 - i), BYTE(i * 3)};
     ColorMapObject *map = GifMakeMapObject(colours, entries.data());
     EGifSetGifVersion(gif, w.gif89);
-    bool ok = EGifPutScreenDesc(gif, w.width, w.height, w.colourBits, 0, w.localTable ? nullptr : map) == GIF_OK;
+    bool ok =
+        EGifPutScreenDesc(gif, w.width, w.height, w.colourBits, 0, w.localTable ? nullptr : map) == GIF_OK;
     if (ok && w.extensions) {
         ok = EGifPutComment(gif, "made by giflib for a test") == GIF_OK;
         GraphicsControlBlock control{};
@@ -259,9 +261,11 @@ inline bool writeWithGiflib(const std::string &path, const PeerWrite &w) {
         ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), block) == GIF_OK;
         ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
              EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
-             EGifPutExtensionBlock(gif, 3, "\x01\x00\x00") == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+             EGifPutExtensionBlock(gif, 3, "\x01\x00\x00") == GIF_OK &&
+             EGifPutExtensionTrailer(gif) == GIF_OK;
     }
-    ok = ok && EGifPutImageDesc(gif, 0, 0, w.width, w.height, w.interlaced, w.localTable ? map : nullptr) == GIF_OK;
+    ok = ok &&
+         EGifPutImageDesc(gif, 0, 0, w.width, w.height, w.interlaced, w.localTable ? map : nullptr) == GIF_OK;
     // giflib takes the rows in the order the file holds them.
     std::vector<int> order;
     if (w.interlaced) {
@@ -306,6 +310,23 @@ inline Bytes picture(Kind kind, int width, int height, unsigned levels, unsigned
     return out;
 }
 
+// A 1-, 4- or 8-bit bitmap from indices given top-down, with `colours` table entries; entry i is
+// (i, 255 − i, 7i).
+inline Dib indexedDib(LONG width, LONG height, WORD bitCount, const Bytes &indices, unsigned colours) {
+    DibSpec spec(width, height, bitCount);
+    for (unsigned i = 0; i < colours; ++i)
+        spec.table.push_back(quad(BYTE(i), BYTE(255 - i), BYTE(7 * i)));
+    const size_t stride = strideOf(width, bitCount);
+    spec.data.assign(stride * size_t(height), 0);
+    for (LONG y = 0; y < height; ++y)
+        for (LONG x = 0; x < width; ++x) {
+            const unsigned bit = unsigned(x) * bitCount;
+            spec.data[stride * size_t(height - 1 - y) + bit / 8] |=
+                BYTE(indices[size_t(y) * width + x] << (8 - bitCount - bit % 8));
+        }
+    return makeDib(spec);
+}
+
 // ---- the fixture ---------------------------------------------------------------------------------
 
 struct ShownBox {
@@ -327,7 +348,8 @@ protected:
 
     std::string path(const std::string &name) const { return root() + "/" + name; }
     std::string put(const std::string &name, const Bytes &bytes) const {
-        std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+        std::ofstream(path(name), std::ios::binary)
+            .write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
         return path(name);
     }
     Bytes fileBytes(const std::string &name) const {

@@ -45,27 +45,37 @@ TEST_F(GifMalformedTest, DamagedImagesAreReportedAndNotDrawn) {
     };
     auto onScreen = [] { return GifFile::screen(4, 2, 4); };
     const Case cases[] = {
-        {"minimum code size 12", onScreen().descriptor(0, 0, 4, 2).raw({12, 1, 0xFF, 0}).trailer(),
+        {"minimum code size 12",
+         onScreen().descriptor(0, 0, 4, 2).raw({12, 1, 0xFF, 0}).trailer(),
          {"Fehler im LZW-Teil des GIF-Bildes!"}},
-        {"minimum code size 255", onScreen().descriptor(0, 0, 4, 2).raw({255, 2, 0xFF, 0xFF, 0}).trailer(),
+        {"minimum code size 255",
+         onScreen().descriptor(0, 0, 4, 2).raw({255, 2, 0xFF, 0xFF, 0}).trailer(),
          {"Fehler im LZW-Teil des GIF-Bildes!"}},
         // Clear 4, then 7 while the next free code is 6.
-        {"code beyond the next free one", onScreen().descriptor(0, 0, 4, 2).raw({2, 1, 0x3C, 0}).trailer(),
+        {"code beyond the next free one",
+         onScreen().descriptor(0, 0, 4, 2).raw({2, 1, 0x3C, 0}).trailer(),
          {"Ung\xfcltiger LZW-Code 7!"}},
         // Clear 4, then 6 three times: the entry 6 ends up its own prefix.
-        {"a string that contains itself", onScreen().descriptor(0, 0, 4, 2).raw({2, 2, 0xB4, 0x0D, 0}).trailer(),
+        {"a string that contains itself",
+         onScreen().descriptor(0, 0, 4, 2).raw({2, 2, 0xB4, 0x0D, 0}).trailer(),
          {"Fehler im LZW-Teil des GIF-Bildes!"}},
         {"more pixels than the image and 256 more",
          onScreen().descriptor(0, 0, 1, 1).raw(referenceImageData(Bytes(258, 1), 2)).trailer(),
          {"Fehler im LZW-Teil des GIF-Bildes!"}},
-        {"a local table deeper than the bitmap", GifFile::screen(4, 2, 2).descriptor(0, 0, 4, 2, false, 4).trailer(),
+        {"a local table deeper than the bitmap",
+         GifFile::screen(4, 2, 2).descriptor(0, 0, 4, 2, false, 4).trailer(),
          {"Falsche Farbinformation im Image Descriptor"}},
-        {"an image descriptor cut short", onScreen().raw({0x2C, 0, 0, 0}), {"Vorzeitiges Ende der GIF-Datei!"}},
-        {"data cut inside a sub-block", onScreen().descriptor(0, 0, 4, 2).raw({2, 200, 0x0C}),
-         {"Fehler in Leseschleife!", "Vorzeitiges Ende der GIF-Datei!"}},
-        {"data cut before the minimum code size", onScreen().descriptor(0, 0, 4, 2),
+        {"an image descriptor cut short",
+         onScreen().raw({0x2C, 0, 0, 0}),
          {"Vorzeitiges Ende der GIF-Datei!"}},
-        {"data cut at a sub-block length", onScreen().descriptor(0, 0, 4, 2).raw({2, 1, 0x0C}),
+        {"data cut inside a sub-block",
+         onScreen().descriptor(0, 0, 4, 2).raw({2, 200, 0x0C}),
+         {"Fehler in Leseschleife!", "Vorzeitiges Ende der GIF-Datei!"}},
+        {"data cut before the minimum code size",
+         onScreen().descriptor(0, 0, 4, 2),
+         {"Vorzeitiges Ende der GIF-Datei!"}},
+        {"data cut at a sub-block length",
+         onScreen().descriptor(0, 0, 4, 2).raw({2, 1, 0x0C}),
          {"Vorzeitiges Ende der GIF-Datei!"}},
     };
     for (const Case &c : cases) {
@@ -114,7 +124,8 @@ TEST_F(GifMalformedTest, BrokenBlockStructureEndsReadingWithTheImagesSoFar) {
 
 TEST_F(GifMalformedTest, OddSizesAreHandledWithoutAbsurdAllocations) {
     // A huge image on a small screen keeps only its visible part; the end code ends it at once.
-    Dib huge = readGif(GifFile::screen(3, 2, 4).descriptor(0, 0, 65535, 65535).raw({2, 1, 0x2C, 0}).trailer().bytes);
+    Dib huge =
+        readGif(GifFile::screen(3, 2, 4).descriptor(0, 0, 65535, 65535).raw({2, 1, 0x2C, 0}).trailer().bytes);
     ASSERT_TRUE(huge);
     expectMessages({});
     EXPECT_EQ(imageIndices(huge), Bytes(6, 0));
@@ -125,7 +136,8 @@ TEST_F(GifMalformedTest, OddSizesAreHandledWithoutAbsurdAllocations) {
     expectMessages({});
     EXPECT_EQ(empty.header().biWidth, 0);
     EXPECT_EQ(empty.header().biSizeImage, 0u);
-    Dib flat = readGif(GifFile::screen(2, 1, 4).image(0, 0, 0, 5, {}, 2).image(0, 0, 3, 0, {}, 2).trailer().bytes);
+    Dib flat =
+        readGif(GifFile::screen(2, 1, 4).image(0, 0, 0, 5, {}, 2).image(0, 0, 3, 0, {}, 2).trailer().bytes);
     ASSERT_TRUE(flat);
     expectMessages({});
 

@@ -7,22 +7,6 @@
 
 namespace {
 
-// A 1-, 4- or 8-bit bitmap from indices given top-down; table entry i is (i, 255 − i, 7i).
-Dib bitmapOf(int width, int height, WORD bitCount, const Bytes &indices) {
-    DibSpec spec(width, height, bitCount);
-    for (unsigned i = 0; i < (1u << bitCount); ++i)
-        spec.table.push_back(quad(BYTE(i), BYTE(255 - i), BYTE(7 * i)));
-    const size_t stride = strideOf(width, bitCount);
-    spec.data.assign(stride * size_t(height), 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned bit = unsigned(x) * bitCount;
-            spec.data[stride * size_t(height - 1 - y) + bit / 8] |=
-                BYTE(indices[size_t(y) * width + x] << (8 - bitCount - bit % 8));
-        }
-    return makeDib(spec);
-}
-
 struct Sample {
     const char *name;
     Kind kind;
@@ -33,17 +17,33 @@ struct Sample {
 // Flat and noisy pictures of every depth; the noisy 8-bit ones fill the 4096-code table several
 // times.
 const Sample kSamples[] = {
-    {"1 x 1", Kind::noise, 1, 1, 8},         {"1-bit noise", Kind::noise, 61, 17, 1},
-    {"1-bit bands", Kind::bands, 400, 30, 1}, {"4-bit noise", Kind::noise, 33, 29, 4},
+    {"1 x 1", Kind::noise, 1, 1, 8},           {"1-bit noise", Kind::noise, 61, 17, 1},
+    {"1-bit bands", Kind::bands, 400, 30, 1},  {"4-bit noise", Kind::noise, 33, 29, 4},
     {"4-bit blocks", Kind::blocks, 90, 70, 4}, {"8-bit bands", Kind::bands, 120, 80, 8},
     {"8-bit noise", Kind::noise, 300, 200, 8}, {"8-bit blocks", Kind::blocks, 257, 3, 8},
 };
 
-Bytes pixelsOf(const Sample &s) { return picture(s.kind, s.width, s.height, 1u << s.bitCount, s.width * 31 + s.height); }
+Bytes pixelsOf(const Sample &s) {
+    return picture(s.kind, s.width, s.height, 1u << s.bitCount, s.width * 31 + s.height);
+}
 
 class GifPeerTest : public GifTest {
 protected:
     // The image data of a file we wrote (after the descriptor, up to the trailer).
+    // Our reader gives the indices and colours giflib reads from the file at `file`.
+    void expectReadLikeGiflib(const std::string &file) {
+        const PeerPicture peer = readWithGiflib(file);
+        ASSERT_TRUE(peer.read);
+        ASSERT_EQ(peer.width, peer.screenWidth);
+        Dib dib(dibReadGIF(file.c_str()));
+        ASSERT_TRUE(dib);
+        expectMessages({});
+        EXPECT_TRUE(imageIndices(dib) == peer.indices);
+        for (unsigned i = 0; i < peer.colours.size(); ++i)
+            ASSERT_TRUE(dib.color(i) ==
+                        quad(peer.colours[i].Red, peer.colours[i].Green, peer.colours[i].Blue))
+                << i;
+    }
     static Bytes imageData(const Bytes &file, WORD bitCount) {
         const size_t start = 13 + 3 * (size_t(1) << bitCount) + 10;
         return Bytes(file.begin() + std::min(start, file.size()), file.end() - (file.empty() ? 0 : 1));
@@ -54,9 +54,10 @@ TEST_F(GifPeerTest, OurEncoderWritesWhatTheReferenceWrites) {
     for (const Sample &s : kSamples) {
         SCOPED_TRACE(s.name);
         const Bytes pixels = pixelsOf(s);
-        Dib dib = bitmapOf(s.width, s.height, s.bitCount, pixels);
+        Dib dib = indexedDib(s.width, s.height, s.bitCount, pixels, 1u << s.bitCount);
         ASSERT_TRUE(dibWriteGIF(path("out.gif").c_str(), dib.get(), 89, FALSE));
-        EXPECT_EQ(imageData(fileBytes("out.gif"), s.bitCount), referenceImageData(pixels, s.bitCount == 1 ? 2 : s.bitCount));
+        EXPECT_EQ(imageData(fileBytes("out.gif"), s.bitCount),
+                  referenceImageData(pixels, s.bitCount == 1 ? 2 : s.bitCount));
     }
     expectMessages({});
 }
@@ -72,7 +73,7 @@ TEST_F(GifPeerTest, DataEndingOnAFullSubBlockGetNoEmptyOne) {
     }
     ASSERT_LT(height, 400);
     ASSERT_EQ(reference[reference.size() - 257], 255);
-    Dib dib = bitmapOf(37, height, 8, picture(Kind::noise, 37, height, 256, 5));
+    Dib dib = indexedDib(37, height, 8, picture(Kind::noise, 37, height, 256, 5), 256);
     ASSERT_TRUE(dibWriteGIF(path("out.gif").c_str(), dib.get(), 89, FALSE));
     EXPECT_EQ(imageData(fileBytes("out.gif"), 8), reference);
     EXPECT_EQ(readWithGiflib(path("out.gif")).indices, picture(Kind::noise, 37, height, 256, 5));
@@ -82,9 +83,10 @@ TEST_F(GifPeerTest, GiflibReadsEveryFileWeWrite) {
     for (const Sample &s : kSamples)
         for (int version : {87, 89})
             for (BOOL interlace : {FALSE, TRUE}) {
-                SCOPED_TRACE(std::string(s.name) + (interlace ? ", interlaced " : ", ") + std::to_string(version));
+                SCOPED_TRACE(std::string(s.name) + (interlace ? ", interlaced " : ", ") +
+                             std::to_string(version));
                 const Bytes pixels = pixelsOf(s);
-                Dib dib = bitmapOf(s.width, s.height, s.bitCount, pixels);
+                Dib dib = indexedDib(s.width, s.height, s.bitCount, pixels, 1u << s.bitCount);
                 ASSERT_TRUE(dibWriteGIF(path("out.gif").c_str(), dib.get(), version, interlace));
                 const PeerPicture peer = readWithGiflib(path("out.gif"));
                 ASSERT_TRUE(peer.read);
@@ -106,7 +108,7 @@ TEST_F(GifPeerTest, OurReaderGivesBackWhatOurWriterWrote) {
         for (BOOL interlace : {FALSE, TRUE}) {
             SCOPED_TRACE(std::string(s.name) + (interlace ? ", interlaced" : ""));
             const Bytes pixels = pixelsOf(s);
-            Dib dib = bitmapOf(s.width, s.height, s.bitCount, pixels);
+            Dib dib = indexedDib(s.width, s.height, s.bitCount, pixels, 1u << s.bitCount);
             ASSERT_TRUE(dibWriteGIF(path("out.gif").c_str(), dib.get(), 89, interlace));
             Dib back(dibReadGIF(path("out.gif").c_str()));
             ASSERT_TRUE(back);
@@ -127,7 +129,8 @@ TEST_F(GifPeerTest, OurReaderAgreesWithGiflibOnGiflibFiles) {
         PeerWrite write;
         Kind kind;
     };
-    auto make = [](int width, int height, int bits, bool interlaced, bool local, bool gif89, bool extensions) {
+    auto make = [](int width, int height, int bits, bool interlaced, bool local, bool gif89,
+                   bool extensions) {
         PeerWrite w;
         w.width = width;
         w.height = height;
@@ -154,15 +157,8 @@ TEST_F(GifPeerTest, OurReaderAgreesWithGiflibOnGiflibFiles) {
         PeerWrite w = c.write;
         w.indices = picture(c.kind, w.width, w.height, 1u << w.colourBits, unsigned(w.width));
         ASSERT_TRUE(writeWithGiflib(path("peer.gif"), w));
-        const PeerPicture peer = readWithGiflib(path("peer.gif"));
-        ASSERT_TRUE(peer.read);
-        ASSERT_EQ(peer.indices, w.indices);
-        Dib dib(dibReadGIF(path("peer.gif").c_str()));
-        ASSERT_TRUE(dib);
-        expectMessages({});
-        EXPECT_TRUE(imageIndices(dib) == peer.indices);
-        for (unsigned i = 0; i < peer.colours.size(); ++i)
-            ASSERT_TRUE(dib.color(i) == quad(peer.colours[i].Red, peer.colours[i].Green, peer.colours[i].Blue)) << i;
+        ASSERT_EQ(readWithGiflib(path("peer.gif")).indices, w.indices);
+        expectReadLikeGiflib(path("peer.gif"));
     }
 }
 
@@ -184,17 +180,10 @@ TEST_F(GifPeerTest, OurReaderAgreesWithGiflibOnImageMagickFiles) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments);
         // The sanitizers' preloaded runtime is not for the tool.
-        const std::string command = "env -u LD_PRELOAD convert " + std::string(c.arguments) + " '" + path("im.gif") + "'";
+        const std::string command =
+            "env -u LD_PRELOAD convert " + std::string(c.arguments) + " '" + path("im.gif") + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
-        const PeerPicture peer = readWithGiflib(path("im.gif"));
-        ASSERT_TRUE(peer.read);
-        ASSERT_EQ(peer.width, peer.screenWidth);
-        Dib dib(dibReadGIF(path("im.gif").c_str()));
-        ASSERT_TRUE(dib);
-        expectMessages({});
-        EXPECT_TRUE(imageIndices(dib) == peer.indices);
-        for (unsigned i = 0; i < peer.colours.size(); ++i)
-            ASSERT_TRUE(dib.color(i) == quad(peer.colours[i].Red, peer.colours[i].Green, peer.colours[i].Blue)) << i;
+        expectReadLikeGiflib(path("im.gif"));
     }
 }
 

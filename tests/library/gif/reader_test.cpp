@@ -7,11 +7,14 @@ namespace {
 
 class GifReaderTest : public GifTest {};
 
-TEST_F(GifReaderTest, TheCodecVersionIs0x0200) { EXPECT_EQ(dibGIFGetVersion(), 0x0200); }
+TEST_F(GifReaderTest, TheCodecVersionIs0x0200) {
+    EXPECT_EQ(dibGIFGetVersion(), 0x0200);
+}
 
 TEST_F(GifReaderTest, TheTextbookStreamDecodesToAlternatingPixels) {
     // Codes 4, 1, 0, 6 at 3 bits; 8 (the code being defined), 0 and the end code 5 at 4 bits.
-    Dib dib = readGif(GifFile::screen(8, 1, 2).descriptor(0, 0, 8, 1).raw({2, 3, 0x0C, 0x8C, 0x50, 0}).trailer().bytes);
+    Dib dib = readGif(
+        GifFile::screen(8, 1, 2).descriptor(0, 0, 8, 1).raw({2, 3, 0x0C, 0x8C, 0x50, 0}).trailer().bytes);
     ASSERT_TRUE(dib);
     expectMessages({});
     EXPECT_EQ(imageIndices(dib), (Bytes{1, 0, 1, 0, 1, 0, 1, 0}));
@@ -24,8 +27,9 @@ TEST_F(GifReaderTest, TheBitmapTakesItsDepthFromTheGlobalTable) {
         WORD bitCount;
         DWORD clrImportant;
     };
-    const Case cases[] = {{2, 1, 2}, {4, 4, 4}, {8, 4, 8}, {16, 4, 16}, {32, 8, 32}, {256, 8, 256},
-                          {0, 8, 0}}; // no global table: 8 bits, so any local table fits
+    const Case cases[] = {
+        {2, 1, 2},   {4, 4, 4},     {8, 4, 8}, {16, 4, 16},
+        {32, 8, 32}, {256, 8, 256}, {0, 8, 0}}; // no global table: 8 bits, so any local table fits
     for (const Case &c : cases) {
         SCOPED_TRACE(c.globalColours);
         GifFile file = GifFile::screen(5, 3, c.globalColours);
@@ -115,10 +119,12 @@ TEST_F(GifReaderTest, IsGifFileChecksTheSignatureOnly) {
         std::string start;
         BOOL gif;
     };
-    const Case cases[] = {{"GIF87a", TRUE},      {"GIF89a", TRUE},  {"GIF89a and more", TRUE}, {"GIF88a", FALSE},
-                          {"gif89a", FALSE},     {"GIF89", FALSE},  {"", FALSE},               {"BM....", FALSE}};
+    const Case cases[] = {{"GIF87a", TRUE},  {"GIF89a", TRUE},  {"GIF89a and more", TRUE},
+                          {"GIF88a", FALSE}, {"gif89a", FALSE}, {"GIF89", FALSE},
+                          {"", FALSE},       {"BM....", FALSE}};
     for (const Case &c : cases)
-        EXPECT_EQ(dibIsGIFFile(put("probe", Bytes(c.start.begin(), c.start.end())).c_str()), c.gif) << c.start;
+        EXPECT_EQ(dibIsGIFFile(put("probe", Bytes(c.start.begin(), c.start.end())).c_str()), c.gif)
+            << c.start;
     EXPECT_EQ(dibIsGIFFile(path("missing.gif").c_str()), FALSE);
     EXPECT_EQ(dibIsGIFFile(nullptr), FALSE);
     expectMessages({});
@@ -162,8 +168,10 @@ TEST_F(GifReaderTest, ImagesArePlacedAndClippedToTheScreen) {
         for (unsigned y = 0; y < c.height; ++y)
             for (unsigned x = 0; x < c.width; ++x)
                 pixels.push_back(BYTE((1 + (x + y) % 3) & (c.screenBits == 2 ? 1 : 255)));
-        Dib dib = readGif(
-            GifFile::screen(4, 3, c.screenBits).image(c.left, c.top, c.width, c.height, pixels, 2).trailer().bytes);
+        Dib dib = readGif(GifFile::screen(4, 3, c.screenBits)
+                              .image(c.left, c.top, c.width, c.height, pixels, 2)
+                              .trailer()
+                              .bytes);
         ASSERT_TRUE(dib);
         expectMessages({});
         std::vector<std::string> rows;
@@ -220,13 +228,15 @@ TEST_F(GifReaderTest, CodesWidenTo10BitsOnceEntry511IsAdded) {
 
 TEST_F(GifReaderTest, TheEndCodeEndsAnImageEarlyAndAMissingOneNeedsEveryPixel) {
     // Codes at 3 bits: clear 4, pixel 1, end 5 - only one of four pixels, ended by the end code.
-    Dib early = readGif(GifFile::screen(2, 2, 2).descriptor(0, 0, 2, 2).raw({2, 2, 0x4C, 0x01, 0}).trailer().bytes);
+    Dib early =
+        readGif(GifFile::screen(2, 2, 2).descriptor(0, 0, 2, 2).raw({2, 2, 0x4C, 0x01, 0}).trailer().bytes);
     ASSERT_TRUE(early);
     expectMessages({});
     EXPECT_EQ(imageIndices(early), (Bytes{1, 0, 0, 0}));
     // The same without the end code: the zero-length block comes with three pixels missing and
     // the image is not drawn.
-    Dib missing = readGif(GifFile::screen(2, 2, 2).descriptor(0, 0, 2, 2).raw({2, 1, 0x0C, 0}).trailer().bytes);
+    Dib missing =
+        readGif(GifFile::screen(2, 2, 2).descriptor(0, 0, 2, 2).raw({2, 1, 0x0C, 0}).trailer().bytes);
     ASSERT_TRUE(missing);
     expectMessages({"Fehler im LZW-Teil des GIF-Bildes!"});
     EXPECT_EQ(imageIndices(missing), (Bytes{0, 0, 0, 0}));

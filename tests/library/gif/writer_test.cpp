@@ -9,24 +9,6 @@
 
 namespace {
 
-// A 1-, 4- or 8-bit bitmap from indices given top-down, with `colours` table entries (entry i
-// is (i, 255 − i, 3i)).
-Dib indexedDib(LONG width, LONG height, WORD bitCount, const Bytes &indices, unsigned colours) {
-    DibSpec spec(width, height, bitCount);
-    for (unsigned i = 0; i < colours; ++i)
-        spec.table.push_back(quad(BYTE(i), BYTE(255 - i), BYTE(3 * i)));
-    const size_t stride = strideOf(width, bitCount);
-    spec.data.assign(stride * size_t(height), 0);
-    for (LONG y = 0; y < height; ++y)
-        for (LONG x = 0; x < width; ++x) {
-            const unsigned value = indices[size_t(y) * width + x];
-            BYTE *row = spec.data.data() + stride * size_t(height - 1 - y);
-            const unsigned bit = unsigned(x) * bitCount;
-            row[bit / 8] |= BYTE(value << (8 - bitCount - bit % 8));
-        }
-    return makeDib(spec);
-}
-
 class GifWriterTest : public GifTest {
 protected:
     // Writes `dib` and gives the file's bytes (empty when the call failed).
@@ -50,19 +32,21 @@ TEST_F(GifWriterTest, A4x1EightBitPictureIsWrittenByteForByte) {
     const Bytes file = written(dib);
     ASSERT_EQ(file.size(), 6 + 7 + 768 + 10 + 9 + 1u);
     expectMessages({});
-    EXPECT_EQ(Bytes(file.begin(), file.begin() + 13), (Bytes{'G', 'I', 'F', '8', '7', 'a', 4, 0, 1, 0, 0xF7, 0, 0}));
-    EXPECT_EQ(Bytes(file.begin() + 13 + 3 * 200, file.begin() + 13 + 3 * 201), (Bytes{200, 55, BYTE(600)}));
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 13),
+              (Bytes{'G', 'I', 'F', '8', '7', 'a', 4, 0, 1, 0, 0xF7, 0, 0}));
+    EXPECT_EQ(Bytes(file.begin() + 13 + 3 * 200, file.begin() + 13 + 3 * 201), (Bytes{200, 55, BYTE(1400)}));
     EXPECT_EQ(Bytes(file.begin() + 781, file.end()),
-              (Bytes{0x2C, 0, 0, 0, 0, 4, 0, 1, 0, 0x07, 0x08, 0x06, 0x00, 0x01, 0x08, 0x04, 0x10, 0x10, 0x00, 0x3B}));
+              (Bytes{0x2C, 0,    0,    0,    0,    4,    0,    1,    0,    0x07,
+                     0x08, 0x06, 0x00, 0x01, 0x08, 0x04, 0x10, 0x10, 0x00, 0x3B}));
 }
 
 TEST_F(GifWriterTest, An8x1OneBitPictureIsWrittenByteForByte) {
     Dib dib = indexedDib(8, 1, 1, {1, 0, 1, 0, 1, 0, 1, 0}, 2);
     const Bytes file = written(dib, 89);
     expectMessages({});
-    EXPECT_EQ(file, (Bytes{'G', 'I', 'F', '8', '9', 'a', 8,    0,    1,    0,    0x80, 0, 0, //
-                           0,   255, 0,   1,   254, 3,                                       // the table
-                           0x2C, 0, 0, 0, 0, 8, 0, 1, 0, 0x00,                                //
+    EXPECT_EQ(file, (Bytes{'G',  'I',  'F',  '8',  '9',  'a',  8,   0, 1, 0,    0x80, 0, 0, //
+                           0,    255,  0,    1,    254,  7,                                 // the table
+                           0x2C, 0,    0,    0,    0,    8,    0,   1, 0, 0x00,             //
                            0x02, 0x03, 0x0C, 0x8C, 0x50, 0x00, 0x3B}));
 }
 
@@ -81,7 +65,7 @@ TEST_F(GifWriterTest, TheTableIsPaddedWithBlackToTheFullDepth) {
         EXPECT_EQ(file[10], c.packed);
         const Bytes table(file.begin() + 13, file.begin() + 13 + 3 * (1u << c.bitCount));
         for (unsigned i = 0; i < (1u << c.bitCount); ++i) {
-            const Bytes expected = i < c.used ? Bytes{BYTE(i), BYTE(255 - i), BYTE(3 * i)} : Bytes{0, 0, 0};
+            const Bytes expected = i < c.used ? Bytes{BYTE(i), BYTE(255 - i), BYTE(7 * i)} : Bytes{0, 0, 0};
             EXPECT_EQ(Bytes(table.begin() + 3 * i, table.begin() + 3 * i + 3), expected) << i;
         }
     }
