@@ -72,13 +72,14 @@ void writeScreen(GifOutputFile &file, const DibLayout &layout, const RGBQUAD *co
     }
 }
 
-// One byte per pixel from a 1-, 4- or 8-bit row; the leftmost pixel is in the high bits.
+// One byte per pixel from a 1- or 4-bit row; the leftmost pixel is in the high bits.
 void unpackRow(const BYTE *row, uint32_t width, unsigned bitCount, BYTE *pixels) {
-    const unsigned perByte = 8 / bitCount;
-    const BYTE mask = BYTE((1u << bitCount) - 1);
-    for (uint32_t x = 0; x < width; ++x) {
-        const unsigned shift = 8 - bitCount * (x % perByte + 1);
-        pixels[x] = BYTE(row[x / perByte] >> shift & mask);
+    if (bitCount == 4) {
+        for (uint32_t x = 0; x < width; ++x)
+            pixels[x] = BYTE(row[x >> 1] >> (x & 1 ? 0 : 4) & 15);
+    } else {
+        for (uint32_t x = 0; x < width; ++x)
+            pixels[x] = BYTE(row[x >> 3] >> (7 - (x & 7)) & 1);
     }
 }
 
@@ -115,8 +116,13 @@ bool writeImage(GifOutputFile &file, const LockedDib &dib) {
     for (uint32_t stored = 0; stored < layout.height; ++stored) {
         const uint32_t imageRow = interlaced ? rowOrder[stored] : stored; // 0 at the top
         const uint32_t memoryRow = topDown ? imageRow : layout.height - 1 - imageRow;
-        unpackRow(dib.row(memoryRow), layout.width, layout.bitCount, pixels.get());
-        encoder.encode(pixels.get(), layout.width);
+        const BYTE *row = dib.row(memoryRow);
+        if (layout.bitCount == 8) {
+            encoder.encode(row, layout.width);
+        } else {
+            unpackRow(row, layout.width, layout.bitCount, pixels.get());
+            encoder.encode(pixels.get(), layout.width);
+        }
     }
     encoder.finish();
     return true;
