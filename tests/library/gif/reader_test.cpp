@@ -145,6 +145,17 @@ TEST_F(GifReaderTest, InterlacedRowsComeInTheirPassOrder) {
         EXPECT_EQ(indices[size_t(row) * 3], storedOfImageRow[row]) << row;
 }
 
+TEST_F(GifReaderTest, AnInterlacedImageCutAtTheBottomKeepsItsUpperRows) {
+    Bytes pixels;
+    for (int stored = 0; stored < 10; ++stored)
+        pixels.push_back(BYTE(stored));
+    Dib dib = readGif(GifFile::screen(1, 7, 16).image(0, 1, 1, 10, pixels, 4, true).trailer().bytes);
+    ASSERT_TRUE(dib);
+    expectMessages({});
+    // Screen row 0 is not covered; rows 1 to 6 show image rows 0 to 5.
+    EXPECT_EQ(imageIndices(dib), (Bytes{0, 0, 5, 3, 6, 2, 7}));
+}
+
 TEST_F(GifReaderTest, ImagesArePlacedAndClippedToTheScreen) {
     struct Case {
         const char *name;
