@@ -16,34 +16,43 @@ inline BYTE greyOf(unsigned red, unsigned green, unsigned blue) {
     return BYTE((77 * red + 151 * green + 28 * blue) / 256);
 }
 
-// A component of a 16- or 32-bit pixel by its mask: value and mask shifted up until the mask's top
-// bit is bit 31, then bits 24 to 31. A 5-bit field v gives v × 8; a mask of 0 gives 0.
-inline BYTE maskedComponent(uint32_t pixel, uint32_t mask) {
-    if (mask == 0)
-        return 0;
-    return BYTE(((pixel & mask) << __builtin_clz(mask)) >> 24);
-}
+// One colour channel of 16- and 32-bit pixels. Value and mask are shifted up together until the
+// mask's top bit is bit 31, and the component is bits 24 to 31: a 5-bit field v gives v × 8 (no
+// replication of high bits), an 8-bit field itself, a mask of 0 gives 0.
+class MaskedChannel {
+public:
+    explicit MaskedChannel(uint32_t mask) : mask_(mask), shift_(mask ? unsigned(__builtin_clz(mask)) : 0) {}
+    BYTE of(uint32_t pixel) const { return BYTE(((pixel & mask_) << shift_) >> 24); }
 
-// The red, green and blue masks of a 16- or 32-bit bitmap: its own for BI_BITFIELDS, else 5-5-5
-// or 8-8-8.
+private:
+    uint32_t mask_;
+    unsigned shift_;
+};
+
+// The red, green and blue channels of a 16- or 32-bit bitmap: its own masks for BI_BITFIELDS, else
+// 5-5-5 or 8-8-8.
 struct ColourMasks {
-    uint32_t red, green, blue;
+    MaskedChannel red, green, blue;
 };
 inline ColourMasks colourMasksOf(const LockedDib &dib) {
-    if (dib.header()->biCompression == BI_BITFIELDS) {
-        ColourMasks masks;
-        std::memcpy(&masks, dib.masks(), sizeof masks);
-        return masks;
-    }
-    return dib.layout().bitCount == 16 ? ColourMasks{0x7C00, 0x03E0, 0x001F} : ColourMasks{0xFF0000, 0x00FF00, 0x0000FF};
+    uint32_t masks[3];
+    if (dib.header()->biCompression == BI_BITFIELDS)
+        std::memcpy(masks, dib.masks(), sizeof masks);
+    else if (dib.layout().bitCount == 16)
+        masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
+    else
+        masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF;
+    return ColourMasks{MaskedChannel(masks[0]), MaskedChannel(masks[1]), MaskedChannel(masks[2])};
 }
 
-// Pixel x of a 16- or 32-bit row, little-endian.
-inline uint32_t packedPixel(const BYTE *row, uint32_t x, unsigned bitCount) {
-    if (bitCount == 16)
-        return uint32_t(row[2 * size_t(x)]) | uint32_t(row[2 * size_t(x) + 1]) << 8;
-    const BYTE *at = row + 4 * size_t(x);
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+// Pixel x of a row of 16- or 32-bit pixels, little-endian.
+template <unsigned BitCount> uint32_t packedPixel(const BYTE *row, size_t x) {
+    static_assert(BitCount == 16 || BitCount == 32);
+    const BYTE *at = row + x * (BitCount / 8);
+    if constexpr (BitCount == 16)
+        return uint32_t(at[0]) | uint32_t(at[1]) << 8;
+    else
+        return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
 }
 
 // Sets pixel x of a 1-, 4- or 8-bit row to `index`; the leftmost pixel of a byte is in its top bits.
@@ -80,7 +89,8 @@ inline unsigned nearestPaletteEntry(const RGBQUAD *palette, unsigned entries, in
     unsigned best = 0;
     int bestDistance = INT32_MAX;
     for (unsigned i = 0; i < entries; ++i) {
-        const int dr = red - palette[i].rgbRed, dg = green - palette[i].rgbGreen, db = blue - palette[i].rgbBlue;
+        const int dr = red - palette[i].rgbRed, dg = green - palette[i].rgbGreen,
+                  db = blue - palette[i].rgbBlue;
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -119,7 +129,8 @@ void diffuseErrors(const TrueColourPixels &pixels, Choose choose, ColourOf colou
             const unsigned index = choose(pixel[0], pixel[1], pixel[2]);
             store(x, y, index);
             const RGBQUAD chosen = colourOf(index);
-            const int error[3] = {pixel[0] - chosen.rgbBlue, pixel[1] - chosen.rgbGreen, pixel[2] - chosen.rgbRed};
+            const int error[3] = {pixel[0] - chosen.rgbBlue, pixel[1] - chosen.rgbGreen,
+                                  pixel[2] - chosen.rgbRed};
             const bool right = x + 1 < pixels.width, below = y + 1 < pixels.height;
             if (right)
                 addShare(pixels.at(x + 1, y), error, 3, 8);

@@ -30,11 +30,25 @@ HGLOBAL chain(HGLOBAL hDIB, const char *noDib, std::initializer_list<Step> steps
 
 } // namespace
 
-HGLOBAL dib1To24(HGLOBAL hDIB) { return chain(hDIB, "dib1To24: No DIB passed!", {dib1To4, dib4To8, dib8To24}); }
-HGLOBAL dib4To24(HGLOBAL hDIB) { return chain(hDIB, "dib4To24: No DIB passed!", {dib4To8, dib8To24}); }
+HGLOBAL dib1To24(HGLOBAL hDIB) {
+    return chain(hDIB, "dib1To24: No DIB passed!", {dib1To4, dib4To8, dib8To24});
+}
+HGLOBAL dib4To24(HGLOBAL hDIB) {
+    return chain(hDIB, "dib4To24: No DIB passed!", {dib4To8, dib8To24});
+}
 // The reductions change the pixels they work on, hence the copy of a 24-bit source.
-HGLOBAL dib24To1(HGLOBAL hDIB) { return chain(hDIB, "dib24To1: No DIB passed!", {dibCopy, _DIB24To1}); }
-HGLOBAL dib8To1(HGLOBAL hDIB) { return chain(hDIB, "dib8To1: No DIB passed!", {dib8To24, _DIB24To1}); }
-HGLOBAL dib4To1(HGLOBAL hDIB) { return chain(hDIB, "dib4To1: No DIB passed!", {dib4To24, _DIB24To1}); }
-HGLOBAL dib24To4(HGLOBAL hDIB) { return chain(hDIB, "dib24To4: No DIB passed!", {dibCopy, _DIB24To4}); }
-HGLOBAL dib8To4(HGLOBAL hDIB) { return chain(hDIB, "dib8To4: No DIB passed!", {dib8To24, _DIB24To4}); }
+HGLOBAL dib24To1(HGLOBAL hDIB) {
+    return chain(hDIB, "dib24To1: No DIB passed!", {dibCopy, _DIB24To1});
+}
+HGLOBAL dib8To1(HGLOBAL hDIB) {
+    return chain(hDIB, "dib8To1: No DIB passed!", {dib8To24, _DIB24To1});
+}
+HGLOBAL dib4To1(HGLOBAL hDIB) {
+    return chain(hDIB, "dib4To1: No DIB passed!", {dib4To24, _DIB24To1});
+}
+HGLOBAL dib24To4(HGLOBAL hDIB) {
+    return chain(hDIB, "dib24To4: No DIB passed!", {dibCopy, _DIB24To4});
+}
+HGLOBAL dib8To4(HGLOBAL hDIB) {
+    return chain(hDIB, "dib8To4: No DIB passed!", {dib8To24, _DIB24To4});
+}

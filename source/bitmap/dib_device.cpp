@@ -30,7 +30,9 @@ DWORD impliedColorCount(unsigned bitCount) {
     return bitCount == 1 || bitCount == 4 || bitCount == 8 ? DWORD(1) << bitCount : 0;
 }
 
-uint64_t tableAndMasksBytes(const BITMAPINFOHEADER &header) { return dibBitsOffset(header) - kDibHeaderBytes; }
+uint64_t tableAndMasksBytes(const BITMAPINFOHEADER &header) {
+    return dibBitsOffset(header) - kDibHeaderBytes;
+}
 
 } // namespace
 
@@ -53,8 +55,8 @@ HGLOBAL dibDDBToDIB(HBITMAP hBitmap, HPALETTE hPal, WORD bitCount, DWORD compres
     if (bitCount == 0)
         bitCount = WORD(bitmap.bmPlanes * bitmap.bmBitsPixel);
 
-    BITMAPINFOHEADER header = makeDibHeader(0, 0, bitCount, 0, kDibPelsPerMeter, kDibPelsPerMeter,
-                                            impliedColorCount(bitCount), 0);
+    BITMAPINFOHEADER header =
+        makeDibHeader(0, 0, bitCount, 0, kDibPelsPerMeter, kDibPelsPerMeter, impliedColorCount(bitCount), 0);
     header.biWidth = bitmap.bmWidth;
     header.biHeight = bitmap.bmHeight;
     header.biCompression = compression;
@@ -73,7 +75,8 @@ HGLOBAL dibDDBToDIB(HBITMAP hBitmap, HPALETTE hPal, WORD bitCount, DWORD compres
     if (header.biSizeImage == 0) {
         if (compression != BI_RGB)
             return refuse("dibDDBToDIB: Error in GetDIBits with RLE-DIBs!");
-        const uint64_t sizeImage = dibStride(uint64_t(std::max<LONG>(header.biWidth, 0)), header.biBitCount) * rows;
+        const uint64_t sizeImage =
+            dibStride(uint64_t(std::max<LONG>(header.biWidth, 0)), header.biBitCount) * rows;
         if (sizeImage > UINT32_MAX)
             return refuse("dibDDBToDIB: Not enough memory for DIB!");
         header.biSizeImage = DWORD(sizeImage);

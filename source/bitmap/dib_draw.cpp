@@ -20,7 +20,8 @@ template <class Draw> BOOL drawDib(HDC hdc, HGLOBAL hDIB, HPALETTE hPal, Draw dr
 
 // `hBitmap` selected into a memory DC compatible with `hdc`, handed to `copy` with its size.
 template <class Copy>
-BOOL drawDdb(HDC hdc, HBITMAP hBitmap, HPALETTE hPal, const char *noBitmap, const char *noMemoryDc, Copy copy) {
+BOOL drawDdb(HDC hdc, HBITMAP hBitmap, HPALETTE hPal, const char *noBitmap, const char *noMemoryDc,
+             Copy copy) {
     if (!hBitmap)
         return refuse<BOOL>(noBitmap);
     HDC memoryDc = CreateCompatibleDC(hdc);

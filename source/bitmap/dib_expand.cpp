@@ -2,6 +2,7 @@
 // new bitmap and leaves the given one as it is.
 #include "bitmap/colour_rules.h"
 #include "bitmap/dib_handle.h"
+#include "bitmap/pixel_rows.h"
 
 #include <Dizivava.h>
 
@@ -20,8 +21,9 @@ struct ExpansionTexts {
 // the function that converts one row. `refusesCompression` tells which compressions the
 // expansion refuses (after the depth check).
 template <class RefusesCompression, class RowConverter>
-HGLOBAL expand(HGLOBAL hDIB, unsigned fromBits, unsigned toBits, uint32_t tableEntries, const ExpansionTexts &texts,
-               RefusesCompression refusesCompression, RowConverter rowConverter) {
+HGLOBAL expand(HGLOBAL hDIB, unsigned fromBits, unsigned toBits, uint32_t tableEntries,
+               const ExpansionTexts &texts, RefusesCompression refusesCompression,
+               RowConverter rowConverter) {
     LockedDib source(hDIB);
     if (!source.locked())
         return refuse(texts.noDib);
@@ -42,9 +44,9 @@ HGLOBAL expand(HGLOBAL hDIB, unsigned fromBits, unsigned toBits, uint32_t tableE
         return refuse(texts.noMemory);
     WaitCursor waiting;
     const BITMAPINFOHEADER &from = *source.header();
-    *result.header() = makeDibHeader(layout.width, layout.height, toBits, stride * layout.height,
-                                     from.biXPelsPerMeter, from.biYPelsPerMeter, tableEntries,
-                                     tableEntries ? layout.colorCount : 0);
+    *result.header() =
+        makeDibHeader(layout.width, layout.height, toBits, stride * layout.height, from.biXPelsPerMeter,
+                      from.biYPelsPerMeter, tableEntries, tableEntries ? layout.colorCount : 0);
     // Deeper tables start with the source's entries; the rest stay black.
     if (tableEntries)
         std::memcpy(result.colors(), source.colors(), 4 * size_t(layout.colorCount));
@@ -57,23 +59,18 @@ HGLOBAL expand(HGLOBAL hDIB, unsigned fromBits, unsigned toBits, uint32_t tableE
     return result.release();
 }
 
-bool anyCompression(DWORD compression) { return compression != BI_RGB; }
-
-void putColour(BYTE *to, BYTE blue, BYTE green, BYTE red) {
-    to[0] = blue;
-    to[1] = green;
-    to[2] = red;
+bool anyCompression(DWORD compression) {
+    return compression != BI_RGB;
 }
 
 // 16- or 32-bit pixels split by their masks into blue, green and red bytes.
-HGLOBAL expandMasked(HGLOBAL hDIB, unsigned fromBits, const ExpansionTexts &texts) {
-    return expand(hDIB, fromBits, 24, 0, texts, dibIsRle, [fromBits](const LockedDib &dib) {
-        return [fromBits, width = dib.layout().width, masks = colourMasksOf(dib)](const BYTE *from, BYTE *to) {
-            for (uint32_t x = 0; x < width; ++x) {
-                const uint32_t pixel = packedPixel(from, x, fromBits);
-                putColour(to + 3 * size_t(x), maskedComponent(pixel, masks.blue),
-                          maskedComponent(pixel, masks.green), maskedComponent(pixel, masks.red));
-            }
+template <unsigned FromBits> HGLOBAL expandMasked(HGLOBAL hDIB, const ExpansionTexts &texts) {
+    return expand(hDIB, FromBits, 24, 0, texts, dibIsRle, [](const LockedDib &dib) {
+        return [width = dib.layout().width, masks = colourMasksOf(dib)](const BYTE *from, BYTE *to) {
+            if constexpr (FromBits == 16)
+                expandRow16(from, to, width, masks);
+            else
+                expandRow32(from, to, width, masks);
         };
     });
 }
@@ -119,9 +116,12 @@ HGLOBAL dib8To24(HGLOBAL hDIB) {
         std::array<RGBQUAD, 256> table{};
         std::memcpy(table.data(), dib.colors(), 4 * size_t(dib.layout().colorCount));
         return [table, width = dib.layout().width](const BYTE *from, BYTE *to) {
-            for (uint32_t x = 0; x < width; ++x) {
+            const size_t pixels = width;
+            for (size_t x = 0; x < pixels; ++x) {
                 const RGBQUAD &colour = table[from[x]];
-                putColour(to + 3 * size_t(x), colour.rgbBlue, colour.rgbGreen, colour.rgbRed);
+                to[3 * x] = colour.rgbBlue;
+                to[3 * x + 1] = colour.rgbGreen;
+                to[3 * x + 2] = colour.rgbRed;
             }
         };
     });
@@ -131,12 +131,12 @@ HGLOBAL dib16To24(HGLOBAL hDIB) {
     static const ExpansionTexts texts{"dib16To24: No DIB passed!", "dib16To24: No support for OS/2-Bitmaps!",
                                       "dib16To24: This is not 16-Bit-DIB!", "dib16To24: This is a RLE-DIB!",
                                       "dib16To24: Not enough memory for DIB!"};
-    return expandMasked(hDIB, 16, texts);
+    return expandMasked<16>(hDIB, texts);
 }
 
 HGLOBAL dib32To24(HGLOBAL hDIB) {
     static const ExpansionTexts texts{"dib32To24: No DIB passed!", "dib32To24: No support for OS/2-Bitmaps!",
                                       "dib32To24: This is not a 32-Bit-DIB!", "dib32To24: This is a RLE-DIB!",
                                       "dib32To24: Not enough memory for DIB!"};
-    return expandMasked(hDIB, 32, texts);
+    return expandMasked<32>(hDIB, texts);
 }

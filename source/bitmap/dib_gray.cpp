@@ -2,6 +2,7 @@
 // 16-, 24- and 32-bit bitmaps become 8-bit bitmaps whose index is the grey value.
 #include "bitmap/colour_rules.h"
 #include "bitmap/dib_handle.h"
+#include "bitmap/pixel_rows.h"
 
 #include <Dizivava.h>
 
@@ -32,20 +33,21 @@ HGLOBAL greyIndices(const LockedDib &source) {
     for (unsigned i = 0; i < 256; ++i)
         result.colors()[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
     BYTE *bits = result.block() + kDibHeaderBytes + 4 * 256;
-    const ColourMasks masks = layout.bitCount == 24 ? ColourMasks{} : colourMasksOf(source);
-    for (uint32_t y = 0; y < layout.height && layout.width > 0; ++y) {
-        const BYTE *from = source.row(y);
-        BYTE *to = bits + y * size_t(stride);
-        for (uint32_t x = 0; x < layout.width; ++x) {
-            if (layout.bitCount == 24) {
-                const BYTE *pixel = from + 3 * size_t(x);
-                to[x] = greyOf(pixel[2], pixel[1], pixel[0]);
-            } else {
-                const uint32_t pixel = packedPixel(from, x, layout.bitCount);
-                to[x] = greyOf(maskedComponent(pixel, masks.red), maskedComponent(pixel, masks.green),
-                               maskedComponent(pixel, masks.blue));
-            }
-        }
+    const auto rowOut = [bits, stride](uint32_t y) { return bits + y * size_t(stride); };
+    if (layout.width == 0)
+        return result.release();
+    const size_t width = layout.width;
+    if (layout.bitCount == 24) {
+        for (uint32_t y = 0; y < layout.height; ++y)
+            greyRow24(source.row(y), rowOut(y), width);
+        return result.release();
+    }
+    const ColourMasks masks = colourMasksOf(source);
+    for (uint32_t y = 0; y < layout.height; ++y) {
+        if (layout.bitCount == 16)
+            greyRow16(source.row(y), rowOut(y), width, masks);
+        else
+            greyRow32(source.row(y), rowOut(y), width, masks);
     }
     return result.release();
 }

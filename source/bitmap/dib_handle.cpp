@@ -19,7 +19,9 @@ LockedDib::~LockedDib() {
         GlobalUnlock(handle_);
 }
 
-bool LockedDib::check() { return checkDibBlock(block_, blockSize_, layout_); }
+bool LockedDib::check() {
+    return checkDibBlock(block_, blockSize_, layout_);
+}
 
 NewDib::NewDib(uint64_t bytes) {
     // Every size of the result must fit the header's 32-bit fields.
@@ -48,7 +50,8 @@ HGLOBAL NewDib::release() {
 }
 
 BITMAPINFOHEADER makeDibHeader(uint32_t width, uint32_t height, unsigned bitCount, uint64_t sizeImage,
-                               LONG xPelsPerMeter, LONG yPelsPerMeter, uint32_t clrUsed, uint32_t clrImportant) {
+                               LONG xPelsPerMeter, LONG yPelsPerMeter, uint32_t clrUsed,
+                               uint32_t clrImportant) {
     BITMAPINFOHEADER header{};
     header.biSize = kDibHeaderBytes;
     header.biWidth = LONG(width);
@@ -64,5 +67,9 @@ BITMAPINFOHEADER makeDibHeader(uint32_t width, uint32_t height, unsigned bitCoun
     return header;
 }
 
-void showWaitCursor() { SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
-void showArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
+void showWaitCursor() {
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+}
+void showArrowCursor() {
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}

@@ -70,7 +70,8 @@ private:
 
 // A header for a bitmap made here: 40 bytes, one plane, positive height.
 BITMAPINFOHEADER makeDibHeader(uint32_t width, uint32_t height, unsigned bitCount, uint64_t sizeImage,
-                               LONG xPelsPerMeter, LONG yPelsPerMeter, uint32_t clrUsed, uint32_t clrImportant);
+                               LONG xPelsPerMeter, LONG yPelsPerMeter, uint32_t clrUsed,
+                               uint32_t clrImportant);
 
 void showWaitCursor();
 void showArrowCursor();

@@ -6,7 +6,8 @@
 namespace {
 
 // Runs `read` on the checked header of `hDIB`, or shows `failure` and gives 0.
-template <class Read> auto readHeader(HGLOBAL hDIB, const char *failure, Read read) -> decltype(read(nullptr)) {
+template <class Read>
+auto readHeader(HGLOBAL hDIB, const char *failure, Read read) -> decltype(read(nullptr)) {
     LockedDib dib(hDIB);
     if (!dib.locked() || !dib.check())
         return refuse<decltype(read(nullptr))>(failure);
@@ -54,7 +55,9 @@ BOOL dibSetYPelsPerMeter(HGLOBAL hDIB, LONG value) {
 }
 
 // A header pointer carries no size, so only a null one can be told from a readable one.
-DWORD dibGetColorsInPalette(const BITMAPINFOHEADER *header) { return header ? dibColorCount(*header) : 0; }
+DWORD dibGetColorsInPalette(const BITMAPINFOHEADER *header) {
+    return header ? dibColorCount(*header) : 0;
+}
 
 BYTE *dibGetBits(BITMAPINFOHEADER *header) {
     if (!header)

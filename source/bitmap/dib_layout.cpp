@@ -9,7 +9,9 @@ uint32_t dibColorCount(const BITMAPINFOHEADER &header) {
     return header.biBitCount < 16 ? uint32_t(1) << header.biBitCount : 0;
 }
 
-uint64_t dibStride(uint64_t width, unsigned bitCount) { return (width * bitCount + 31) / 32 * 4; }
+uint64_t dibStride(uint64_t width, unsigned bitCount) {
+    return (width * bitCount + 31) / 32 * 4;
+}
 
 uint64_t dibBitsOffset(const BITMAPINFOHEADER &header) {
     return kDibHeaderBytes + uint64_t(4) * dibColorCount(header) +
@@ -34,7 +36,9 @@ bool depthSuitsCompression(unsigned bitCount, DWORD compression) {
 }
 
 // The longest table a depth can use; deeper bitmaps may carry a table of up to 256 entries.
-uint32_t largestTable(unsigned bitCount) { return bitCount <= 8 ? uint32_t(1) << bitCount : 256; }
+uint32_t largestTable(unsigned bitCount) {
+    return bitCount <= 8 ? uint32_t(1) << bitCount : 256;
+}
 
 } // namespace
 

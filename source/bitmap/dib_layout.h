@@ -22,7 +22,9 @@ uint32_t dibColorCount(const BITMAPINFOHEADER &header);
 uint64_t dibStride(uint64_t width, unsigned bitCount);
 // Offset of the pixel data from the start of the block.
 uint64_t dibBitsOffset(const BITMAPINFOHEADER &header);
-inline bool dibIsRle(DWORD compression) { return compression == BI_RLE8 || compression == BI_RLE4; }
+inline bool dibIsRle(DWORD compression) {
+    return compression == BI_RLE8 || compression == BI_RLE4;
+}
 
 // What a checked block holds, in sizes that need no further overflow care.
 struct DibLayout {

@@ -39,7 +39,8 @@ void buildInverseMap(uint32_t *histogram, const RGBQUAD *palette, unsigned colou
         if (!allCells && histogram[cell] == 0)
             continue;
         const RGBQUAD corner = cellCorner(cell);
-        histogram[cell] = nearestPaletteEntry(palette, colours, corner.rgbRed, corner.rgbGreen, corner.rgbBlue);
+        histogram[cell] =
+            nearestPaletteEntry(palette, colours, corner.rgbRed, corner.rgbGreen, corner.rgbBlue);
     }
 }
 
@@ -76,12 +77,14 @@ HGLOBAL dibReduceColors(HGLOBAL hDIB, UINT uBPP, UINT flags) {
     const TrueColourPixels pixels{work.bits(), layout.stride, layout.width, layout.height};
     std::unique_ptr<uint32_t[]> histogram(new (std::nothrow) uint32_t[kColourCells]());
     const uint64_t stride = dibStride(layout.width, 8);
-    NewDib result(histogram ? kDibHeaderBytes + 4 * 256 + stride * layout.height : 0);
+    NewDib result(kDibHeaderBytes + 4 * 256 + stride * layout.height);
     if (!histogram || !result.allocated()) {
         showArrowCursor();
         return refuse("dibReduceColors: Not enough memory for DIB!");
     }
-    for (uint32_t y = 0; y < layout.height; ++y)
+    // Rows without pixels need no visit (a bitmap of width 0 may have any height).
+    const uint32_t rows = layout.width > 0 ? layout.height : 0;
+    for (uint32_t y = 0; y < rows; ++y)
         for (uint32_t x = 0; x < layout.width; ++x) {
             const BYTE *pixel = pixels.at(x, y);
             ++histogram[colourCell(pixel[2], pixel[1], pixel[0])];
@@ -104,11 +107,14 @@ HGLOBAL dibReduceColors(HGLOBAL hDIB, UINT uBPP, UINT flags) {
     const uint32_t *inverse = histogram.get();
     if (diffuse) {
         diffuseErrors(
-            pixels, [inverse](BYTE blue, BYTE green, BYTE red) { return inverse[colourCell(red, green, blue)]; },
+            pixels,
+            [inverse](BYTE blue, BYTE green, BYTE red) { return inverse[colourCell(red, green, blue)]; },
             [palette](unsigned index) { return palette[index]; },
-            [bits, stride](uint32_t x, uint32_t y, unsigned index) { bits[y * size_t(stride) + x] = BYTE(index); });
+            [bits, stride](uint32_t x, uint32_t y, unsigned index) {
+                bits[y * size_t(stride) + x] = BYTE(index);
+            });
     } else {
-        for (uint32_t y = 0; y < layout.height; ++y)
+        for (uint32_t y = 0; y < rows; ++y)
             for (uint32_t x = 0; x < layout.width; ++x) {
                 const BYTE *pixel = pixels.at(x, y);
                 bits[y * size_t(stride) + x] = BYTE(inverse[colourCell(pixel[2], pixel[1], pixel[0])]);

@@ -12,9 +12,10 @@ namespace {
 // The 4-bit reduction's palette (blue, green, red): blue is the lowest index bit, green the
 // second, red the third, at half intensity below 8 and full from 9 on; 8 is light grey.
 constexpr RGBQUAD kFixedPalette16[16] = {
-    {0, 0, 0, 0},     {128, 0, 0, 0},   {0, 128, 0, 0},   {128, 128, 0, 0},   {0, 0, 128, 0},   {128, 0, 128, 0},
-    {0, 128, 128, 0}, {128, 128, 128, 0}, {192, 192, 192, 0}, {255, 0, 0, 0}, {0, 255, 0, 0},   {255, 255, 0, 0},
-    {0, 0, 255, 0},   {255, 0, 255, 0}, {0, 255, 255, 0}, {255, 255, 255, 0}};
+    {0, 0, 0, 0},       {128, 0, 0, 0},   {0, 128, 0, 0},   {128, 128, 0, 0},
+    {0, 0, 128, 0},     {128, 0, 128, 0}, {0, 128, 128, 0}, {128, 128, 128, 0},
+    {192, 192, 192, 0}, {255, 0, 0, 0},   {0, 255, 0, 0},   {255, 255, 0, 0},
+    {0, 0, 255, 0},     {255, 0, 255, 0}, {0, 255, 255, 0}, {255, 255, 255, 0}};
 
 constexpr RGBQUAD kBlackAndWhite[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
 
@@ -54,10 +55,12 @@ HGLOBAL reduceTrueColour(HGLOBAL hDIB, unsigned bitCount, const RGBQUAD *palette
         return refuse(texts.noMemory);
     WaitCursor waiting;
     const BITMAPINFOHEADER &from = *source.header();
-    *result.header() = makeDibHeader(layout.width, layout.height, bitCount, stride * layout.height,
-                                     from.biXPelsPerMeter, from.biYPelsPerMeter, paletteEntries, paletteEntries);
+    *result.header() =
+        makeDibHeader(layout.width, layout.height, bitCount, stride * layout.height, from.biXPelsPerMeter,
+                      from.biYPelsPerMeter, paletteEntries, paletteEntries);
     std::copy(palette, palette + paletteEntries, result.colors());
-    const IndexRows rows{result.block() + kDibHeaderBytes + 4 * size_t(paletteEntries), size_t(stride), bitCount};
+    const IndexRows rows{result.block() + kDibHeaderBytes + 4 * size_t(paletteEntries), size_t(stride),
+                         bitCount};
     const TrueColourPixels pixels{source.bits(), layout.stride, layout.width, layout.height};
     if (!reduce(pixels, rows))
         return nullptr;
@@ -70,34 +73,39 @@ HGLOBAL _DIB24To1(HGLOBAL hDIB) {
     static const ReductionTexts texts{"_DIB24To1: No DIB passed!", "_DIB24To1: No support for OS/2-Bitmaps!",
                                       "_DIB24To1: This is not a 24-Bit DIB!",
                                       "_DIB24To1: Not enough memory for DIB!"};
-    return reduceTrueColour(hDIB, 1, kBlackAndWhite, 2, texts, [](const TrueColourPixels &pixels, const IndexRows &rows) {
-        diffuseErrors(
-            pixels, [](BYTE blue, BYTE green, BYTE red) { return greyOf(red, green, blue) > 127 ? 1u : 0u; },
-            [](unsigned index) { return kBlackAndWhite[index]; },
-            [&rows](uint32_t x, uint32_t y, unsigned index) { rows.store(x, y, index); });
-        return true;
-    });
+    return reduceTrueColour(
+        hDIB, 1, kBlackAndWhite, 2, texts, [](const TrueColourPixels &pixels, const IndexRows &rows) {
+            diffuseErrors(
+                pixels,
+                [](BYTE blue, BYTE green, BYTE red) { return greyOf(red, green, blue) > 127 ? 1u : 0u; },
+                [](unsigned index) { return kBlackAndWhite[index]; },
+                [&rows](uint32_t x, uint32_t y, unsigned index) { rows.store(x, y, index); });
+            return true;
+        });
 }
 
 HGLOBAL _DIB24To4(HGLOBAL hDIB) {
     static const ReductionTexts texts{"_DIB24To4: No DIB passed!", "_DIB24To4: No support for OS/2-Bitmaps!",
                                       "_DIB24To4: This is not a 24-Bit DIB!",
                                       "_DIB24to4: Not enough memory for DIB!"};
-    return reduceTrueColour(hDIB, 4, kFixedPalette16, 16, texts, [](const TrueColourPixels &pixels, const IndexRows &rows) {
-        // The nearest palette colour of every cell, so that no pixel needs a search.
-        std::unique_ptr<uint32_t[]> cube(new (std::nothrow) uint32_t[kColourCells]);
-        if (!cube) {
-            showErrorBox("_DIB24To4: Not enough memory for color cube!");
-            return false;
-        }
-        for (unsigned cell = 0; cell < kColourCells; ++cell) {
-            const RGBQUAD corner = cellCorner(cell);
-            cube[cell] = nearestPaletteEntry(kFixedPalette16, 16, corner.rgbRed, corner.rgbGreen, corner.rgbBlue);
-        }
-        diffuseErrors(
-            pixels, [&cube](BYTE blue, BYTE green, BYTE red) { return cube[colourCell(red, green, blue)]; },
-            [](unsigned index) { return kFixedPalette16[index]; },
-            [&rows](uint32_t x, uint32_t y, unsigned index) { rows.store(x, y, index); });
-        return true;
-    });
+    return reduceTrueColour(
+        hDIB, 4, kFixedPalette16, 16, texts, [](const TrueColourPixels &pixels, const IndexRows &rows) {
+            // The nearest palette colour of every cell, so that no pixel needs a search.
+            std::unique_ptr<uint32_t[]> cube(new (std::nothrow) uint32_t[kColourCells]);
+            if (!cube) {
+                showErrorBox("_DIB24To4: Not enough memory for color cube!");
+                return false;
+            }
+            for (unsigned cell = 0; cell < kColourCells; ++cell) {
+                const RGBQUAD corner = cellCorner(cell);
+                cube[cell] =
+                    nearestPaletteEntry(kFixedPalette16, 16, corner.rgbRed, corner.rgbGreen, corner.rgbBlue);
+            }
+            diffuseErrors(
+                pixels,
+                [&cube](BYTE blue, BYTE green, BYTE red) { return cube[colourCell(red, green, blue)]; },
+                [](unsigned index) { return kFixedPalette16[index]; },
+                [&rows](uint32_t x, uint32_t y, unsigned index) { rows.store(x, y, index); });
+            return true;
+        });
 }

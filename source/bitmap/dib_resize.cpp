@@ -29,7 +29,9 @@ struct ResizedDib {
 };
 
 // Byte `i` of a source row of `stride` bytes; bytes past the row count as 0.
-BYTE rowByte(const BYTE *row, size_t stride, size_t i) { return i < stride ? row[i] : 0; }
+BYTE rowByte(const BYTE *row, size_t stride, size_t i) {
+    return i < stride ? row[i] : 0;
+}
 
 void cropRow(const BYTE *from, size_t fromStride, BYTE *to, unsigned bitCount, uint32_t x, uint32_t width) {
     switch (bitCount) {
@@ -37,8 +39,8 @@ void cropRow(const BYTE *from, size_t fromStride, BYTE *to, unsigned bitCount, u
         const size_t first = x / 8;
         const unsigned shift = x % 8;
         for (size_t i = 0; i < (size_t(width) + 7) / 8; ++i) {
-            const unsigned pair =
-                unsigned(rowByte(from, fromStride, first + i)) << 8 | rowByte(from, fromStride, first + i + 1);
+            const unsigned pair = unsigned(rowByte(from, fromStride, first + i)) << 8 |
+                                  rowByte(from, fromStride, first + i + 1);
             to[i] = BYTE((pair << shift) >> 8);
         }
         break;
@@ -135,9 +137,9 @@ HGLOBAL dibSmallSize(HGLOBAL hDIB) {
     if (!result.block.allocated())
         return refuse("dibSmallSize: Not enough memory for DIB!");
     const BITMAPINFOHEADER &from = *source.header();
-    *result.block.header() = makeDibHeader(width, height, layout.bitCount, result.stride * height,
-                                           from.biXPelsPerMeter, from.biYPelsPerMeter, layout.colorCount,
-                                           layout.colorCount);
+    *result.block.header() =
+        makeDibHeader(width, height, layout.bitCount, result.stride * height, from.biXPelsPerMeter,
+                      from.biYPelsPerMeter, layout.colorCount, layout.colorCount);
     result.block.header()->biCompression = from.biCompression;
     if (width > 0)
         for (uint32_t row = 0; row < height; ++row)

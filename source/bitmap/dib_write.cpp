@@ -47,7 +47,7 @@ std::string temporaryNameFor(const char *target) {
 
 BOOL dibWrite(const char *fileName, HGLOBAL hDIB) {
     LockedDib dib(hDIB);
-    if (!hDIB || !dib.locked())
+    if (!dib.locked())
         return refuse<BOOL>("dibWrite: No DIB passed!");
     if (!fileName)
         return refuse<BOOL>("dibWrite: No file name found!");

@@ -7,7 +7,9 @@ namespace {
 
 enum Channel { kRed, kGreen, kBlue };
 
-unsigned cellOf(const unsigned value[3]) { return value[kRed] << 10 | value[kGreen] << 5 | value[kBlue]; }
+unsigned cellOf(const unsigned value[3]) {
+    return value[kRed] << 10 | value[kGreen] << 5 | value[kBlue];
+}
 
 // Calls visit(cell, value) for every cell of the box; value holds its red, green and blue.
 template <class Visit> void forEachCell(const CellBox &box, Visit visit) {

@@ -108,7 +108,9 @@ struct DibSpec {
     DibSpec &blockChange(long bytes) { return extraBytes = bytes, *this; }
 };
 
-inline size_t strideOf(LONG width, WORD bitCount) { return (size_t(width) * bitCount + 31) / 32 * 4; }
+inline size_t strideOf(LONG width, WORD bitCount) {
+    return (size_t(width) * bitCount + 31) / 32 * 4;
+}
 
 inline HGLOBAL makeDibHandle(const DibSpec &spec) {
     std::vector<BYTE> data = spec.data;
@@ -139,7 +141,9 @@ inline HGLOBAL makeDibHandle(const DibSpec &spec) {
     return handle;
 }
 
-inline Dib makeDib(const DibSpec &spec) { return Dib(makeDibHandle(spec)); }
+inline Dib makeDib(const DibSpec &spec) {
+    return Dib(makeDibHandle(spec));
+}
 
 // A 24-bit bitmap whose pixel (x, y), y in memory order, is colour(x, y) as 0xRRGGBB.
 inline Dib makeTrueColour(LONG width, LONG height, const std::function<uint32_t(int, int)> &colour) {
@@ -157,7 +161,9 @@ inline Dib makeTrueColour(LONG width, LONG height, const std::function<uint32_t(
     return makeDib(spec);
 }
 
-inline RGBQUAD quad(BYTE red, BYTE green, BYTE blue) { return RGBQUAD{blue, green, red, 0}; }
+inline RGBQUAD quad(BYTE red, BYTE green, BYTE blue) {
+    return RGBQUAD{blue, green, red, 0};
+}
 inline bool operator==(const RGBQUAD &a, const RGBQUAD &b) {
     return a.rgbBlue == b.rgbBlue && a.rgbGreen == b.rgbGreen && a.rgbRed == b.rgbRed &&
            a.rgbReserved == b.rgbReserved;

@@ -23,21 +23,28 @@ bool freedIfMade(HGLOBAL result) {
     return result == nullptr;
 }
 
-std::vector<Operation> operations(const std::string &folder) {
+// `dc` is where the drawing operations draw; `folder` where dibWrite writes.
+std::vector<Operation> operationsUnderTest(const std::string &folder, HDC dc) {
     auto handleResult = [](HGLOBAL (*f)(HGLOBAL)) { return [f](HGLOBAL h) { return freedIfMade(f(h)); }; };
-    HDC dc = GetDC(nullptr);
     return {
         {"dibGetWidth: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetWidth(h) == 0; }},
         {"dibGetHeight: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetHeight(h) == 0; }},
         {"dibGetBitPerPixel: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetBitPerPixel(h) == 0; }},
-        {"dibGetXPelsPerMeter: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetXPelsPerMeter(h) == 0; }},
-        {"dibGetYPelsPerMeter: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibGetYPelsPerMeter(h) == 0; }},
-        {"dibSetXPelsPerMeter: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return !dibSetXPelsPerMeter(h, 5); }},
-        {"dibSetYPelsPerMeter: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return !dibSetYPelsPerMeter(h, 5); }},
-        {"dibCreatePalette: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibCreatePalette(h) == nullptr; }},
+        {"dibGetXPelsPerMeter: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return dibGetXPelsPerMeter(h) == 0; }},
+        {"dibGetYPelsPerMeter: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return dibGetYPelsPerMeter(h) == 0; }},
+        {"dibSetXPelsPerMeter: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return !dibSetXPelsPerMeter(h, 5); }},
+        {"dibSetYPelsPerMeter: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return !dibSetYPelsPerMeter(h, 5); }},
+        {"dibCreatePalette: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return dibCreatePalette(h) == nullptr; }},
         {"dibDraw: No DIB passed!", 8, BI_RGB, [dc](HGLOBAL h) { return !dibDraw(dc, h, nullptr, 0, 0); }},
-        {"dibDraw: No DIB passed!", 8, BI_RGB, [dc](HGLOBAL h) { return !dibStretch(dc, h, nullptr, 0, 0, 9, 9); }},
-        {"dibDIBToDDB: No DIB passed!", 8, BI_RGB, [](HGLOBAL h) { return dibDIBToDDB(h, nullptr) == nullptr; }},
+        {"dibDraw: No DIB passed!", 8, BI_RGB,
+         [dc](HGLOBAL h) { return !dibStretch(dc, h, nullptr, 0, 0, 9, 9); }},
+        {"dibDIBToDDB: No DIB passed!", 8, BI_RGB,
+         [](HGLOBAL h) { return dibDIBToDDB(h, nullptr) == nullptr; }},
         {"dibWrite: No DIB passed!", 8, BI_RGB,
          [folder](HGLOBAL h) {
              std::string name = folder + "/refused.bmp";
@@ -87,13 +94,16 @@ struct Corruption {
     std::function<void(std::vector<BYTE> &, const Operation &)> apply;
 };
 
-BITMAPINFOHEADER &headerOf(std::vector<BYTE> &block) { return *reinterpret_cast<BITMAPINFOHEADER *>(block.data()); }
+BITMAPINFOHEADER &headerOf(std::vector<BYTE> &block) {
+    return *reinterpret_cast<BITMAPINFOHEADER *>(block.data());
+}
 
 const Corruption corruptions[] = {
     {"a block shorter than a header", [](std::vector<BYTE> &b, const Operation &) { b.resize(39); }},
     {"the last byte of the data missing", [](std::vector<BYTE> &b, const Operation &) { b.pop_back(); }},
     {"a negative width", [](std::vector<BYTE> &b, const Operation &) { headerOf(b).biWidth = -4; }},
-    {"a height without a magnitude", [](std::vector<BYTE> &b, const Operation &) { headerOf(b).biHeight = INT_MIN; }},
+    {"a height without a magnitude",
+     [](std::vector<BYTE> &b, const Operation &) { headerOf(b).biHeight = INT_MIN; }},
     {"more colours than the depth has",
      [](std::vector<BYTE> &b, const Operation &op) {
          DWORD most = op.bitCount <= 8 ? 1u << op.bitCount : 256;
@@ -122,10 +132,20 @@ const Corruption corruptions[] = {
      }},
 };
 
-using BlockCheckTest = BitmapTest;
+class BlockCheckTest : public BitmapTest {
+protected:
+    void TearDown() override {
+        ReleaseDC(nullptr, screen_);
+        BitmapTest::TearDown();
+    }
+    std::vector<Operation> operations() { return operationsUnderTest(root(), screen_); }
+
+private:
+    HDC screen_ = GetDC(nullptr);
+};
 
 TEST_F(BlockCheckTest, EveryOperationRefusesEveryMalformedBlockAndLeavesItAsItWas) {
-    for (const Operation &op : operations(root())) {
+    for (const Operation &op : operations()) {
         for (const Corruption &corruption : corruptions) {
             std::vector<BYTE> block = validBlock(op);
             corruption.apply(block, op);
@@ -141,7 +161,7 @@ TEST_F(BlockCheckTest, EveryOperationRefusesEveryMalformedBlockAndLeavesItAsItWa
 }
 
 TEST_F(BlockCheckTest, TheValidBlocksOfTheTablePass) {
-    for (const Operation &op : operations(root())) {
+    for (const Operation &op : operations()) {
         std::vector<BYTE> block = validBlock(op);
         HGLOBAL handle = GlobalAlloc(GHND, block.size());
         std::memcpy(GlobalLock(handle), block.data(), block.size());
@@ -156,16 +176,18 @@ TEST_F(BlockCheckTest, OperationsOfAnyDepthRefuseUnknownDepthsAndCompressions) {
     struct Case {
         WORD bitCount;
         DWORD compression;
-    } cases[] = {{2, BI_RGB}, {0, BI_RGB}, {64, BI_RGB}, {24, 5}, {24, BI_BITFIELDS}, {8, BI_BITFIELDS}, {1, BI_RLE8}};
+    } cases[] = {{2, BI_RGB},        {0, BI_RGB},       {64, BI_RGB}, {24, 5},
+                 {24, BI_BITFIELDS}, {8, BI_BITFIELDS}, {1, BI_RLE8}};
     for (const Case &c : cases) {
         Dib dib = makeDib(DibSpec(4, 4, c.bitCount).compressed(c.compression).blockChange(4096));
         EXPECT_EQ(dibGetWidth(dib.get()), 0);
         EXPECT_EQ(dibCopy(dib.get()), nullptr);
         EXPECT_EQ(dibSmallSize(dib.get()), nullptr);
         EXPECT_EQ(dibCreatePalette(dib.get()), nullptr);
-        expectMessages({"dibGetWidth: No DIB passed!", "dibCopy: No DIB passed!",
-                        c.compression == BI_RLE8 ? "dibSmallSize: It's a RLE-DIB!" : "dibSmallSize: No DIB passed!",
-                        "dibCreatePalette: No DIB passed!"});
+        expectMessages(
+            {"dibGetWidth: No DIB passed!", "dibCopy: No DIB passed!",
+             c.compression == BI_RLE8 ? "dibSmallSize: It's a RLE-DIB!" : "dibSmallSize: No DIB passed!",
+             "dibCreatePalette: No DIB passed!"});
     }
 }
 
@@ -178,6 +200,15 @@ TEST_F(BlockCheckTest, AZeroByZeroBitmapWithoutDataIsValid) {
     Dib small(dibSmallSize(empty.get()));
     EXPECT_TRUE(copy && grey && reduced && small);
     EXPECT_EQ(reduced.header().biSizeImage, 0u);
+    expectMessages({});
+}
+
+TEST_F(BlockCheckTest, AZeroWidthBitmapOfTheLargestHeightIsQuicklyDone) {
+    Dib tall = makeDib(DibSpec(0, 0x7FFFFFFF, 24));
+    for (HGLOBAL (*convert)(HGLOBAL) : {dibCopy, dibSmallSize, dibGray, dib24To1, dib24To4})
+        EXPECT_TRUE(Dib(convert(tall.get())));
+    EXPECT_TRUE(Dib(dibReduceColors(tall.get(), 8, 2)));
+    EXPECT_TRUE(Dib(dibReduceColors(tall.get(), 8, 3)));
     expectMessages({});
 }
 

@@ -10,7 +10,8 @@ const std::vector<RGBQUAD> blackWhite = {quad(0, 0, 0), quad(255, 255, 255)};
 
 TEST_F(ConvertTest, OneToFourKeepsIndicesAndPadsTheTableWithBlack) {
     // 10 pixels: 1011001110
-    Dib source = makeDib(DibSpec(10, 2, 1).colors(blackWhite).pixels({0b10110011, 0b10000000, 0, 0, 0, 0xFF, 0, 0}));
+    Dib source =
+        makeDib(DibSpec(10, 2, 1).colors(blackWhite).pixels({0b10110011, 0b10000000, 0, 0, 0, 0xFF, 0, 0}));
     Dib four(dib1To4(source.get()));
     ASSERT_TRUE(four);
     BITMAPINFOHEADER h = four.header();
@@ -43,7 +44,8 @@ TEST_F(ConvertTest, FourToEightSplitsNibbles) {
 }
 
 TEST_F(ConvertTest, EightToTwentyFourLooksUpTheTableAndGivesBlackPastIt) {
-    Dib source = makeDib(DibSpec(4, 1, 8).colors({quad(10, 20, 30), quad(40, 50, 60)}).pixels({1, 0, 2, 255}));
+    Dib source =
+        makeDib(DibSpec(4, 1, 8).colors({quad(10, 20, 30), quad(40, 50, 60)}).pixels({1, 0, 2, 255}));
     Dib full(dib8To24(source.get()));
     ASSERT_TRUE(full);
     EXPECT_EQ(full.header().biClrUsed, 0u);
@@ -71,7 +73,8 @@ TEST_F(ConvertTest, SixteenAndThirtyTwoBitsSplitByTheMaskRule) {
         {"32-bit bit fields, blue on top", 32, {0xFF, 0xFF00, 0xFF000000}, 0x12345678, 0x785612},
     };
     for (const Case &c : cases) {
-        std::vector<BYTE> data = {BYTE(c.pixel), BYTE(c.pixel >> 8), BYTE(c.pixel >> 16), BYTE(c.pixel >> 24)};
+        std::vector<BYTE> data = {BYTE(c.pixel), BYTE(c.pixel >> 8), BYTE(c.pixel >> 16),
+                                  BYTE(c.pixel >> 24)};
         DibSpec spec(c.bitCount == 16 ? 2 : 1, 1, c.bitCount);
         spec.pixels(c.bitCount == 16 ? std::vector<BYTE>{data[0], data[1], data[0], data[1]} : data);
         if (!c.masks.empty())
@@ -125,7 +128,9 @@ TEST_F(ConvertTest, ConversionsRefuseInTheirOrder) {
 }
 
 TEST_F(ConvertTest, ChainsGiveTheSameAsTheirSteps) {
-    Dib one = makeDib(DibSpec(9, 2, 1).colors({quad(200, 10, 20), quad(30, 40, 250)}).pixels({0xA5, 0x80, 0, 0, 0x5A, 0, 0, 0}));
+    Dib one = makeDib(DibSpec(9, 2, 1)
+                          .colors({quad(200, 10, 20), quad(30, 40, 250)})
+                          .pixels({0xA5, 0x80, 0, 0, 0x5A, 0, 0, 0}));
     Dib full(dib1To24(one.get()));
     ASSERT_TRUE(full);
     EXPECT_EQ(full.header().biBitCount, 24);
@@ -182,8 +187,8 @@ TEST_F(ConvertTest, FourBitReductionUsesTheFixedPaletteAndTheColourCube) {
     struct Case {
         uint32_t rgb;
         unsigned index;
-    } cases[] = {{0xFF0000, 12}, {0x646464, 7}, {0x000000, 0}, {0xFFFFFF, 15}, {0xC0C0C0, 8}, {0x000080, 1},
-                 {0x00FF00, 10}, {0x800080, 5}};
+    } cases[] = {{0xFF0000, 12}, {0x646464, 7}, {0x000000, 0},  {0xFFFFFF, 15},
+                 {0xC0C0C0, 8},  {0x000080, 1}, {0x00FF00, 10}, {0x800080, 5}};
     for (const Case &c : cases) {
         Dib source = makeTrueColour(1, 1, [&](int, int) { return c.rgb; });
         Dib four(dib24To4(source.get()));
@@ -194,17 +199,20 @@ TEST_F(ConvertTest, FourBitReductionUsesTheFixedPaletteAndTheColourCube) {
     }
     Dib any = makeTrueColour(1, 1, [](int, int) { return 0u; });
     Dib four(dib24To4(any.get()));
-    const RGBQUAD palette[16] = {quad(0, 0, 0),     quad(0, 0, 128),   quad(0, 128, 0),   quad(0, 128, 128),
-                                 quad(128, 0, 0),   quad(128, 0, 128), quad(128, 128, 0), quad(128, 128, 128),
-                                 quad(192, 192, 192), quad(0, 0, 255), quad(0, 255, 0),   quad(0, 255, 255),
-                                 quad(255, 0, 0),   quad(255, 0, 255), quad(255, 255, 0), quad(255, 255, 255)};
+    const RGBQUAD palette[16] = {
+        quad(0, 0, 0),       quad(0, 0, 128),   quad(0, 128, 0),   quad(0, 128, 128),
+        quad(128, 0, 0),     quad(128, 0, 128), quad(128, 128, 0), quad(128, 128, 128),
+        quad(192, 192, 192), quad(0, 0, 255),   quad(0, 255, 0),   quad(0, 255, 255),
+        quad(255, 0, 0),     quad(255, 0, 255), quad(255, 255, 0), quad(255, 255, 255)};
     for (unsigned i = 0; i < 16; ++i)
         EXPECT_EQ(four.color(i), palette[i]) << i;
     EXPECT_EQ(GlobalSize(four.get()), 104u + 4);
 }
 
 TEST_F(ConvertTest, FourBitPixelsFillHighNibblesFirst) {
-    Dib source = makeTrueColour(3, 1, [](int x, int) { return x == 0 ? 0xFF0000u : x == 1 ? 0x0000FFu : 0xFFFFFFu; });
+    Dib source = makeTrueColour(3, 1, [](int x, int) {
+        return x == 0 ? 0xFF0000u : x == 1 ? 0x0000FFu : 0xFFFFFFu;
+    });
     Dib four(dib24To4(source.get()));
     ASSERT_TRUE(four);
     EXPECT_EQ(four.bits()[0], 0xC9);
@@ -212,7 +220,8 @@ TEST_F(ConvertTest, FourBitPixelsFillHighNibblesFirst) {
 }
 
 TEST_F(ConvertTest, GreyOfAPaletteBitmapGreysOnlyItsTable) {
-    Dib source = makeDib(DibSpec(3, 1, 8).colors({quad(255, 0, 0), quad(0, 255, 0), quad(0, 0, 255)}).pixels({2, 1, 0, 9}));
+    Dib source = makeDib(
+        DibSpec(3, 1, 8).colors({quad(255, 0, 0), quad(0, 255, 0), quad(0, 0, 255)}).pixels({2, 1, 0, 9}));
     Dib grey(dibGray(source.get()));
     ASSERT_TRUE(grey);
     EXPECT_EQ(grey.bits(), source.bits());

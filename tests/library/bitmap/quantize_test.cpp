@@ -119,7 +119,8 @@ double meanSquaredError(const Dib &source, const Dib &reduced) {
         for (int x = 0; x < h.biWidth; ++x) {
             uint32_t a = source.rgb(x, y);
             RGBQUAD b = reduced.color(reduced.index(x, y));
-            int d[3] = {int(a >> 16 & 255) - b.rgbRed, int(a >> 8 & 255) - b.rgbGreen, int(a & 255) - b.rgbBlue};
+            int d[3] = {int(a >> 16 & 255) - b.rgbRed, int(a >> 8 & 255) - b.rgbGreen,
+                        int(a & 255) - b.rgbBlue};
             sum += d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
         }
     return sum / (3.0 * h.biWidth * h.biHeight);
@@ -166,7 +167,8 @@ TEST_F(QuantizeTest, ReductionsRefuseInTheirOrder) {
     EXPECT_EQ(dib24To8(nullptr, FALSE), nullptr);
     EXPECT_EQ(dib24To8(eight.get(), TRUE), nullptr);
     expectMessages({"dibReduceColors: No DIB passed!", "dibReduceColors: uBPP > 8!",
-                    "dibReduceColors: No support for OS/2-Bitmaps!", "dibReduceColors: No support for RLE-Bitmaps!",
+                    "dibReduceColors: No support for OS/2-Bitmaps!",
+                    "dibReduceColors: No support for RLE-Bitmaps!",
                     "dibReduceColors: Bitmap is already reduced!", "dib24to8: No DIB passed!",
                     "dib24to8: Not a 24-Bit-DIB!"});
 }

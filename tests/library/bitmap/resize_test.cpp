@@ -28,7 +28,8 @@ std::vector<BYTE> rowOf(const Dib &dib, int y, size_t bytes) {
 }
 
 TEST_F(ResizeTest, CopyKeepsEveryByte) {
-    Dib source = makeDib(DibSpec(3, 2, 8).colors({quad(1, 2, 3), quad(4, 5, 6)}).pixels(rowsOf({0, 1, 0}, 4, 2)));
+    Dib source =
+        makeDib(DibSpec(3, 2, 8).colors({quad(1, 2, 3), quad(4, 5, 6)}).pixels(rowsOf({0, 1, 0}, 4, 2)));
     Dib copy(dibCopy(source.get()));
     ASSERT_TRUE(copy);
     EXPECT_NE(copy.get(), source.get());
@@ -44,7 +45,12 @@ TEST_F(ResizeTest, CropCopiesTheRectangleByDepth) {
         DWORD x, width;
         std::vector<BYTE> expected; // the new row without its padding
     } cases[] = {
-        {"1 bit at x = 3 shifts three bits left", 1, 24, {0b10110011, 0b01010101, 0b11110000}, 3, 16,
+        {"1 bit at x = 3 shifts three bits left",
+         1,
+         24,
+         {0b10110011, 0b01010101, 0b11110000},
+         3,
+         16,
          {0b10011010, 0b10101111}},
         {"1 bit at x = 8 copies whole bytes", 1, 24, {0xAB, 0xCD, 0xEF}, 8, 16, {0xCD, 0xEF}},
         {"1 bit: bits from past the row count as 0", 1, 32, {0xFF, 0xFF, 0xFF, 0xFF}, 29, 3, {0xE0}},
@@ -75,7 +81,9 @@ TEST_F(ResizeTest, CropCopiesTheRectangleByDepth) {
 }
 
 TEST_F(ResizeTest, CropCountsRowsInMemoryOrderAndKeepsTableAndMasks) {
-    Dib source = makeDib(DibSpec(2, -4, 16).compressed(BI_BITFIELDS).maskWords({0xF800, 0x07E0, 0x001F})
+    Dib source = makeDib(DibSpec(2, -4, 16)
+                             .compressed(BI_BITFIELDS)
+                             .maskWords({0xF800, 0x07E0, 0x001F})
                              .pixels(rowsOf({10, 20, 30, 40}, 4, 4, true)));
     Dib crop(dibCrop(source.get(), 0, 2, 2, 2));
     ASSERT_TRUE(crop);
@@ -92,8 +100,8 @@ TEST_F(ResizeTest, CropClipsTheRectangleAndRefusesAnEmptyOne) {
     struct Case {
         DWORD x, y, width, height;
         LONG newWidth, newHeight; // 0: refused
-    } cases[] = {{2, 1, 100, 100, 2, 2},  {0, 0, 4, 3, 4, 3}, {3, 2, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1},
-                 {4, 0, 1, 1, 0, 0},      {0, 3, 1, 1, 0, 0}, {1, 1, 0, 1, 0, 0},
+    } cases[] = {{2, 1, 100, 100, 2, 2},     {0, 0, 4, 3, 4, 3}, {3, 2, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1},
+                 {4, 0, 1, 1, 0, 0},         {0, 3, 1, 1, 0, 0}, {1, 1, 0, 1, 0, 0},
                  {0xFFFFFFFF, 0, 2, 2, 0, 0}};
     for (const Case &c : cases) {
         Dib crop(dibCrop(source.get(), c.x, c.y, c.width, c.height));

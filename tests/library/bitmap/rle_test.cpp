@@ -34,19 +34,50 @@ TEST_F(RleTest, StreamsDecodeToTheirPixels) {
         Rows expected;
     } cases[] = {
         {"RLE8 runs and line ends", 8, 4, 2, {3, 7, 0, 0, 2, 9, 0, 1}, {{7, 7, 7, 0}, {9, 9, 0, 0}}},
-        {"RLE8 literal of 3 bytes and its pad byte", 8, 4, 2, {0, 3, 1, 2, 3, 0xEE, 1, 4, 0, 1},
+        {"RLE8 literal of 3 bytes and its pad byte",
+         8,
+         4,
+         2,
+         {0, 3, 1, 2, 3, 0xEE, 1, 4, 0, 1},
          {{1, 2, 3, 4}, {0, 0, 0, 0}}},
-        {"RLE8 literal of 4 bytes: no pad", 8, 4, 2, {0, 4, 1, 2, 3, 4, 0, 0, 1, 5, 0, 1}, {{1, 2, 3, 4}, {5, 0, 0, 0}}},
-        {"RLE8 delta right and up", 8, 4, 3, {0, 2, 1, 1, 2, 6, 0, 1}, {{0, 0, 0, 0}, {0, 6, 6, 0}, {0, 0, 0, 0}}},
+        {"RLE8 literal of 4 bytes: no pad",
+         8,
+         4,
+         2,
+         {0, 4, 1, 2, 3, 4, 0, 0, 1, 5, 0, 1},
+         {{1, 2, 3, 4}, {5, 0, 0, 0}}},
+        {"RLE8 delta right and up",
+         8,
+         4,
+         3,
+         {0, 2, 1, 1, 2, 6, 0, 1},
+         {{0, 0, 0, 0}, {0, 6, 6, 0}, {0, 0, 0, 0}}},
         {"RLE8 end of bitmap stops", 8, 2, 2, {2, 5, 0, 1, 2, 6}, {{5, 5}, {0, 0}}},
         {"RLE4 run alternates nibbles from the high one", 4, 6, 1, {5, 0x12, 0, 1}, {{1, 2, 1, 2, 1, 0}}},
-        {"RLE4 run at an odd x starts with the high nibble", 4, 6, 1, {1, 0x30, 3, 0x45, 0, 1}, {{3, 4, 5, 4, 0, 0}}},
-        {"RLE4 literal of 3 nibbles: two bytes, even already", 4, 6, 1, {0, 3, 0x12, 0x30, 2, 0x77, 0, 1},
+        {"RLE4 run at an odd x starts with the high nibble",
+         4,
+         6,
+         1,
+         {1, 0x30, 3, 0x45, 0, 1},
+         {{3, 4, 5, 4, 0, 0}}},
+        {"RLE4 literal of 3 nibbles: two bytes, even already",
+         4,
+         6,
+         1,
+         {0, 3, 0x12, 0x30, 2, 0x77, 0, 1},
          {{1, 2, 3, 7, 7, 0}}},
-        {"RLE4 literal of 5 nibbles: three bytes and a pad", 4, 6, 1, {0, 5, 0x12, 0x34, 0x50, 0xEE, 1, 0x60},
+        {"RLE4 literal of 5 nibbles: three bytes and a pad",
+         4,
+         6,
+         1,
+         {0, 5, 0x12, 0x34, 0x50, 0xEE, 1, 0x60},
          {{1, 2, 3, 4, 5, 6}}},
         {"runs past the row end are dropped", 8, 3, 2, {5, 4, 0, 0, 1, 1}, {{4, 4, 4}, {1, 0, 0}}},
-        {"a delta past the edge writes nothing", 8, 2, 2, {1, 3, 0, 2, 200, 0, 3, 9, 0, 2, 0, 200, 1, 8},
+        {"a delta past the edge writes nothing",
+         8,
+         2,
+         2,
+         {1, 3, 0, 2, 200, 0, 3, 9, 0, 2, 0, 200, 1, 8},
          {{3, 0}, {0, 0}}},
         {"a stream without an end stops at its last byte", 8, 3, 2, {2, 4, 0, 0, 1}, {{4, 4, 0}, {0, 0, 0}}},
         {"a truncated literal keeps the pixels it has", 8, 4, 1, {0, 4, 1, 2}, {{1, 2, 0, 0}}},
@@ -89,7 +120,8 @@ TEST_F(RleTest, TheStreamEndsAtItsSizeNotAtTheBlockEnd) {
     Dib decoded(dibRLEtoDIB(source.get()));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded.index(0, 0), 7u);
-    Dib beyond = makeDib(DibSpec(2, 1, 8).compressed(BI_RLE8).colors({quad(0, 0, 0)}).pixels({2, 7}).sizeImageField(3));
+    Dib beyond = makeDib(
+        DibSpec(2, 1, 8).compressed(BI_RLE8).colors({quad(0, 0, 0)}).pixels({2, 7}).sizeImageField(3));
     EXPECT_EQ(dibRLEtoDIB(beyond.get()), nullptr);
     expectMessages({"dibRLEtoDIB: No DIB passed!"});
 }
@@ -105,7 +137,8 @@ TEST_F(RleTest, OnlyFourAndEightBitRunLengthBitmapsAreDecoded) {
     Dib os2 = rleBitmap(8, 2, 2, {0, 1});
     reinterpret_cast<BITMAPINFOHEADER *>(GlobalLock(os2.get()))->biSize = 12;
     GlobalUnlock(os2.get());
-    for (HGLOBAL h : {plain.get(), fields.get(), rle16.get(), rle24.get(), rle32.get(), rle1.get(), jpeg.get()}) {
+    for (HGLOBAL h :
+         {plain.get(), fields.get(), rle16.get(), rle24.get(), rle32.get(), rle1.get(), jpeg.get()}) {
         EXPECT_EQ(dibRLEtoDIB(h), nullptr);
         expectMessages({"dibRLEtoDIB: Not a RLE-Bitmap!"});
     }
