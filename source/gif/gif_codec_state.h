@@ -36,7 +36,7 @@ struct GifCodecState {
     // codes (below the clear code) have the prefix kGifNoCode and themselves as suffix.
     uint32_t prefix[kGifTableSize];
     BYTE suffix[kGifTableSize];
-    BYTE decodeStack[kGifTableSize]; // a string's pixels, last pixel first
+    BYTE decodeStack[kGifTableSize]; // a string's pixels, gathered from its last one back
     BYTE subBlock[256];              // the data of one sub-block
 };
 

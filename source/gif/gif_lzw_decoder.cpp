@@ -28,20 +28,15 @@ BYTE *GifDecodedPixels::rowTarget(uint32_t storedRow) const {
     return imageRow < visibleHeight_ ? visible_ + size_t(imageRow) * visibleWidth_ : nullptr;
 }
 
-bool GifDecodedPixels::appendReversed(const BYTE *lastFirst, size_t count) {
+bool GifDecodedPixels::appendAcrossRows(const BYTE *from, size_t count) {
     if (count > imagePixels() + kSlackPixels - produced_)
         return false;
     produced_ += count;
-    const BYTE *next = lastFirst + count; // the next pixel is next[-1]
     while (count > 0 && row_ < height_) {
         const size_t inRow = std::min<size_t>(count, width_ - column_);
-        if (target_ && column_ < visibleWidth_) {
-            BYTE *to = target_ + column_;
-            const size_t kept = std::min<size_t>(inRow, visibleWidth_ - column_);
-            for (size_t i = 0; i < kept; ++i)
-                to[i] = next[-1 - ptrdiff_t(i)];
-        }
-        next -= inRow;
+        if (target_ && column_ < visibleWidth_)
+            std::memcpy(target_ + column_, from, std::min<size_t>(inRow, visibleWidth_ - column_));
+        from += inRow;
         count -= inRow;
         column_ += uint32_t(inRow);
         if (column_ == width_) {
@@ -62,73 +57,89 @@ void skipSubBlocks() {
             return;
 }
 
-void restartTable() {
-    GifCodecState &codec = gifCodec;
-    codec.codeWidth = codec.minimumCodeSize + 1;
-    codec.codeMask = (uint32_t(1) << codec.codeWidth) - 1;
-    codec.nextCode = codec.clearCode + 2;
-    codec.previousCode = kGifNoCode;
-}
+// The decoder's working values, held in registers while an image is decoded and given back to
+// the codec state at its end.
+struct Decoder {
+    uint32_t clearCode, nextCode, codeWidth, codeMask, previousCode;
+    BYTE firstCharacter;
 
-// One code that is not the end code; false with its message when the data are bad.
-bool handleCode(uint32_t code, GifDecodedPixels &pixels) {
-    GifCodecState &codec = gifCodec;
-    if (code == codec.clearCode) {
-        restartTable();
-        return true;
+    explicit Decoder(const GifCodecState &codec)
+        : clearCode(codec.clearCode), nextCode(codec.nextCode), codeWidth(codec.codeWidth),
+          codeMask(codec.codeMask), previousCode(codec.previousCode), firstCharacter(codec.firstCharacter) {}
+
+    void restartTable(uint32_t minimumCodeSize) {
+        codeWidth = minimumCodeSize + 1;
+        codeMask = (uint32_t(1) << codeWidth) - 1;
+        nextCode = clearCode + 2;
+        previousCode = kGifNoCode;
     }
-    if (code > codec.nextCode) {
-        char text[64];
-        std::snprintf(text, sizeof text, gif_text::kInvalidCodeFormat, int(code));
-        showErrorBox(text);
-        return false;
+    void giveBack(GifCodecState &codec) const {
+        codec.nextCode = nextCode;
+        codec.codeWidth = codeWidth;
+        codec.codeMask = codeMask;
+        codec.previousCode = previousCode;
+        codec.firstCharacter = firstCharacter;
     }
-    if (codec.previousCode == kGifNoCode) {
-        codec.firstCharacter = codec.suffix[code];
-        codec.previousCode = code;
-        if (pixels.appendReversed(&codec.firstCharacter, 1))
+
+    // One code that is neither the clear nor the end code; false with its message when the data
+    // are bad.
+    bool handleCode(uint32_t code, GifCodecState &codec, GifDecodedPixels &pixels) {
+        if (code > nextCode) {
+            char text[64];
+            std::snprintf(text, sizeof text, gif_text::kInvalidCodeFormat, int(code));
+            showErrorBox(text);
+            return false;
+        }
+        if (previousCode == kGifNoCode) {
+            firstCharacter = codec.suffix[code];
+            previousCode = code;
+            if (pixels.append(&firstCharacter, 1))
+                return true;
+            showErrorBox(gif_text::kLzwError);
+            return false;
+        }
+
+        // The string is built from its end at the top of the stack down, so that it lies in
+        // pixel order from `top` on.
+        BYTE *stack = codec.decodeStack;
+        size_t top = kGifTableSize;
+        uint32_t walk = code;
+        if (code == nextCode) { // the string being defined: previous string + its first pixel
+            stack[--top] = firstCharacter;
+            walk = previousCode;
+        }
+        // Only damaged data make a chain leave the table or loop; both end at the stack's size.
+        while (walk > clearCode) {
+            if (walk >= kGifTableSize || top == 0) {
+                showErrorBox(gif_text::kLzwError);
+                return false;
+            }
+            stack[--top] = codec.suffix[walk];
+            walk = codec.prefix[walk];
+        }
+        if (top == 0) {
+            showErrorBox(gif_text::kLzwError);
+            return false;
+        }
+        firstCharacter = codec.suffix[walk];
+        stack[--top] = firstCharacter;
+
+        if (nextCode < kGifTableSize) {
+            codec.prefix[nextCode] = previousCode;
+            codec.suffix[nextCode] = firstCharacter;
+            ++nextCode;
+            if ((nextCode & codeMask) == 0 && nextCode < kGifTableSize) {
+                ++codeWidth;
+                codeMask = codeMask * 2 + 1;
+            }
+        }
+        previousCode = code;
+        if (pixels.append(stack + top, kGifTableSize - top))
             return true;
         showErrorBox(gif_text::kLzwError);
         return false;
     }
-
-    size_t depth = 0;
-    uint32_t walk = code;
-    if (code == codec.nextCode) { // the string being defined: previous string + its first pixel
-        codec.decodeStack[depth++] = codec.firstCharacter;
-        walk = codec.previousCode;
-    }
-    // Only damaged data make a chain leave the table or loop; both end at the stack's size.
-    while (walk > codec.clearCode) {
-        if (walk >= kGifTableSize || depth == kGifTableSize) {
-            showErrorBox(gif_text::kLzwError);
-            return false;
-        }
-        codec.decodeStack[depth++] = codec.suffix[walk];
-        walk = codec.prefix[walk];
-    }
-    if (depth == kGifTableSize) {
-        showErrorBox(gif_text::kLzwError);
-        return false;
-    }
-    codec.firstCharacter = codec.suffix[walk];
-    codec.decodeStack[depth++] = codec.firstCharacter;
-
-    if (codec.nextCode < kGifTableSize) {
-        codec.prefix[codec.nextCode] = codec.previousCode;
-        codec.suffix[codec.nextCode] = codec.firstCharacter;
-        ++codec.nextCode;
-        if ((codec.nextCode & codec.codeMask) == 0 && codec.nextCode < kGifTableSize) {
-            ++codec.codeWidth;
-            codec.codeMask = codec.codeMask * 2 + 1;
-        }
-    }
-    codec.previousCode = code;
-    if (pixels.appendReversed(codec.decodeStack, depth))
-        return true;
-    showErrorBox(gif_text::kLzwError);
-    return false;
-}
+};
 
 } // namespace
 
@@ -147,45 +158,63 @@ bool gifDecodeImageData(GifDecodedPixels &pixels) {
     codec.minimumCodeSize = minimumCodeSize;
     codec.clearCode = uint32_t(1) << minimumCodeSize;
     codec.endCode = codec.clearCode + 1;
-    restartTable();
     for (uint32_t root = 0; root < codec.clearCode; ++root) {
         codec.prefix[root] = kGifNoCode;
         codec.suffix[root] = BYTE(root);
     }
+    Decoder decoder(codec);
+    decoder.restartTable(minimumCodeSize);
+    const uint32_t clearCode = codec.clearCode, endCode = codec.endCode;
 
+    bool decoded = false;
     uint32_t bits = 0, held = 0; // codes not yet taken, lowest bit first
     for (;;) {
         BYTE length;
         if (!gifReadByte(length)) {
             showErrorBox(gif_text::kEarlyEnd);
-            return false;
-        }
-        if (length == 0)
             break;
+        }
+        if (length == 0) {
+            decoded = pixels.count() == pixels.imagePixels();
+            if (!decoded)
+                showErrorBox(gif_text::kLzwError);
+            break;
+        }
         // A sub-block cut short by the end of the file is decoded as far as it arrived (the
         // rest of the buffer holds bytes of an earlier block, maybe of another file); the image
         // then ends at the next length byte.
         const size_t arrived = gifRead(codec.subBlock, length);
         if (arrived < length)
             showErrorBox(gif_text::kReadLoopError);
-        for (size_t i = 0; i < arrived; ++i) {
+        bool failed = false, ended = false;
+        for (size_t i = 0; i < arrived && !failed && !ended; ++i) {
             bits |= uint32_t(codec.subBlock[i]) << held;
             held += 8;
-            while (held >= codec.codeWidth) {
-                const uint32_t code = bits & codec.codeMask;
-                bits >>= codec.codeWidth;
-                held -= codec.codeWidth;
-                if (code == codec.endCode)
-                    return true;
-                if (!handleCode(code, pixels)) {
-                    skipSubBlocks();
-                    return false;
+            while (held >= decoder.codeWidth) {
+                const uint32_t code = bits & decoder.codeMask;
+                bits >>= decoder.codeWidth;
+                held -= decoder.codeWidth;
+                if (code == endCode) {
+                    ended = true;
+                    break;
+                }
+                if (code == clearCode) {
+                    decoder.restartTable(minimumCodeSize);
+                } else if (!decoder.handleCode(code, codec, pixels)) {
+                    failed = true;
+                    break;
                 }
             }
         }
+        if (ended) {
+            decoded = true;
+            break;
+        }
+        if (failed) {
+            skipSubBlocks();
+            break;
+        }
     }
-    if (pixels.count() == pixels.imagePixels())
-        return true;
-    showErrorBox(gif_text::kLzwError);
-    return false;
+    decoder.giveBack(codec);
+    return decoded;
 }

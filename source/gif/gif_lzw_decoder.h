@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Where the decoded pixels of one image go. They arrive in file order, row after row of
 // `width` pixels; `interlacedRows`, when given, names the image row of each stored row. Of each
@@ -18,14 +19,24 @@ public:
     GifDecodedPixels(uint32_t width, uint32_t height, BYTE *visible, uint32_t visibleWidth,
                      uint32_t visibleHeight, const uint32_t *interlacedRows);
 
-    // Appends `count` pixels given last pixel first, as the decode stack holds them; false
-    // (and nothing appended) when they would run past the room of the image.
-    bool appendReversed(const BYTE *lastFirst, size_t count);
+    // Appends `count` pixels; false (and nothing appended) when they would run past the room of
+    // the image.
+    bool append(const BYTE *from, size_t count) {
+        // Most strings land inside the kept part of one row.
+        if (target_ && column_ + count < visibleWidth_ && produced_ + count <= imagePixels()) {
+            std::memcpy(target_ + column_, from, count);
+            column_ += uint32_t(count);
+            produced_ += count;
+            return true;
+        }
+        return appendAcrossRows(from, count);
+    }
     // Pixels appended so far.
     uint64_t count() const { return produced_; }
     uint64_t imagePixels() const { return uint64_t(width_) * height_; }
 
 private:
+    bool appendAcrossRows(const BYTE *from, size_t count);
     BYTE *rowTarget(uint32_t storedRow) const;
 
     uint32_t width_, height_;
