@@ -336,6 +336,9 @@ DZ_EXPORT HGLOBAL dibGray(HGLOBAL hDIB);
 DZ_EXPORT HGLOBAL dibRLEtoDIB(HGLOBAL hDIB);
 DZ_EXPORT HGLOBAL dibReduceColors(HGLOBAL hDIB, UINT uBPP, UINT flags);
 
+/* GIF files. The codec keeps its state module-wide: one GIF call (read, test or write) at a time
+ * in the process, never two on different threads at once. Its messages are German. The reader
+ * refuses logical screens of more than 2^28 pixels; the writer bitmaps wider or higher than 65535. */
 DZ_EXPORT HGLOBAL dibReadGIF(const char *fileName);
 DZ_EXPORT BOOL dibIsGIFFile(const char *fileName);
 DZ_EXPORT WORD dibGIFGetVersion(void);                                                       /* 0x0200 */

@@ -1,0 +1,4 @@
+#include "gif/gif_codec_state.h"
+
+GifCodecState gifCodec;
+GifWriteOptions gifWriteOptions;

@@ -1,0 +1,46 @@
+// The file dibWriteGIF writes. It is created under a temporary name in the target's folder,
+// written through a buffer, and renamed over the target only when every byte is out; a write
+// that fails at any point leaves an existing file as it was.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+class GifOutputFile {
+public:
+    // Creates the temporary file as the codec state's file handle; see created().
+    explicit GifOutputFile(const char *target);
+    // Closes and deletes the temporary file unless it was committed.
+    ~GifOutputFile();
+    GifOutputFile(const GifOutputFile &) = delete;
+    GifOutputFile &operator=(const GifOutputFile &) = delete;
+
+    bool created() const { return created_; }
+
+    // Appends bytes; a failure is remembered and makes commit() fail.
+    void write(const void *data, size_t count);
+    void writeByte(BYTE byte) {
+        if (buffered_ == sizeof buffer_)
+            flush();
+        buffer_[buffered_++] = byte;
+    }
+    void writeWord(unsigned value) {
+        writeByte(BYTE(value));
+        writeByte(BYTE(value >> 8));
+    }
+
+    // Writes what is buffered, closes the file and puts it in the target's place; false when
+    // any write, the close or the rename failed (the temporary file is then deleted).
+    bool commit();
+
+private:
+    void flush();
+    void discard();
+
+    std::string target_, temporary_;
+    bool created_ = false, failed_ = false;
+    BYTE buffer_[32 * 1024];
+    size_t buffered_ = 0;
+};
