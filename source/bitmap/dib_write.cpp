@@ -1,16 +1,14 @@
 // dibWrite: a bitmap handle as a BMP file, the 14-byte file header followed by the whole block
 // as it is held (compressed bitmaps stay compressed).
 //
-// The file is written under a temporary name in the target's folder and renamed over the target
-// only once every byte is out, so a failed write never leaves a damaged or truncated file where
-// an existing one was.
+// The file takes the target's place only once every byte is out, so a failed write never leaves a
+// damaged or truncated file where an existing one was.
 #include "bitmap/dib_handle.h"
+#include "replacing_file.h"
 
 #include <Dizivava.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -37,12 +35,6 @@ void putDword(BYTE *at, uint32_t value) {
     putWord(at + 2, value >> 16);
 }
 
-// A name beside `target` that no other writer in this process or another uses at the same time.
-std::string temporaryNameFor(const char *target) {
-    return std::string(target) + ".~" + std::to_string(GetCurrentProcessId()) + "-" +
-           std::to_string(GetCurrentThreadId());
-}
-
 } // namespace
 
 BOOL dibWrite(const char *fileName, HGLOBAL hDIB) {
@@ -55,23 +47,18 @@ BOOL dibWrite(const char *fileName, HGLOBAL hDIB) {
     if (!dib.check() || dib.blockSize() > UINT32_MAX - 14)
         return refuse<BOOL>("dibWrite: No DIB passed!");
 
-    const std::string temporary = temporaryNameFor(fileName);
-    OFSTRUCT record{};
-    HFILE file = OpenFile(temporary.c_str(), &record, OF_CREATE | OF_WRITE);
-    if (file == HFILE_ERROR)
+    ReplacingFile file(fileName);
+    if (!file.created())
         return refuse<BOOL>("dibWrite: Error while creating file!");
 
     BYTE fileHeader[14] = {'B', 'M'};
     putDword(fileHeader + 2, uint32_t(dib.blockSize() + 14));
     putDword(fileHeader + 10, uint32_t(14 + dib.layout().bitsOffset));
-    bool written = writeAll(file, fileHeader, sizeof fileHeader);
+    bool written = writeAll(file.handle(), fileHeader, sizeof fileHeader);
     showWaitCursor();
-    written = writeAll(file, dib.block(), dib.blockSize()) && written;
-    written = _lclose(file) != HFILE_ERROR && written;
-    if (!written || std::rename(temporary.c_str(), fileName) != 0) {
-        DeleteFileA(temporary.c_str());
+    written = writeAll(file.handle(), dib.block(), dib.blockSize()) && written;
+    if (!written || !file.commit())
         return refuse<BOOL>("dibWrite: Error while writing file!");
-    }
     showArrowCursor();
     return TRUE;
 }

@@ -1,7 +1,8 @@
-// The file dibWriteGIF writes. It is created under a temporary name in the target's folder,
-// written through a buffer, and renamed over the target only when every byte is out; a write
-// that fails at any point leaves an existing file as it was.
+// The file dibWriteGIF writes, through a buffer. It takes the target's place only when every
+// byte is out; a write that fails at any point leaves an existing file as it was.
 #pragma once
+
+#include "replacing_file.h"
 
 #include <windows.h>
 
@@ -10,14 +11,13 @@
 
 class GifOutputFile {
 public:
-    // Creates the temporary file as the codec state's file handle; see created().
+    // Creates the file as the codec state's file handle; see created().
     explicit GifOutputFile(const char *target);
-    // Closes and deletes the temporary file unless it was committed.
     ~GifOutputFile();
     GifOutputFile(const GifOutputFile &) = delete;
     GifOutputFile &operator=(const GifOutputFile &) = delete;
 
-    bool created() const { return created_; }
+    bool created() const { return file_.created(); }
 
     // Appends bytes; a failure is remembered and makes commit() fail.
     void write(const void *data, size_t count);
@@ -32,15 +32,14 @@ public:
     }
 
     // Writes what is buffered, closes the file and puts it in the target's place; false when
-    // any write, the close or the rename failed (the temporary file is then deleted).
+    // any write, the close or the rename failed.
     bool commit();
 
 private:
     void flush();
-    void discard();
 
-    std::string target_, temporary_;
-    bool created_ = false, failed_ = false;
+    ReplacingFile file_;
+    bool failed_ = false;
     BYTE buffer_[32 * 1024];
     size_t buffered_ = 0;
 };
