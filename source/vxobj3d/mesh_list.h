@@ -1,0 +1,38 @@
+// The display list of a mesh node (indexed face set, elevation grid). Its name comes from a
+// range of its own, far above the scenes' list numbers (1, 2, …) and font bases (1000 + 256 k).
+// The list lives in the context of the scene that built it; deleting the node deletes it there,
+// except while that scene is being destroyed: then the list goes with the context, and while the
+// library unloads no OpenGL call is made at all.
+#pragma once
+
+#include <Dizivava.h>
+
+struct cScene;
+
+class MeshList {
+public:
+    MeshList();
+    ~MeshList();
+    MeshList(const MeshList &) = delete;
+    MeshList &operator=(const MeshList &) = delete;
+
+    // Compiles what `emit` sends into the list, in the context of the scene being drawn.
+    template <class Emit> void compile(cScene &scene, Emit emit) {
+        startCompiling(scene);
+        emit();
+        glEndList();
+    }
+    void call() const;            // the list, when it has been built
+    bool builtFor(const cScene *scene) const { return scene_ == scene; }
+    GLuint name() const { return name_; }
+
+private:
+    void startCompiling(cScene &scene);
+
+    GLuint name_;
+    cScene *scene_ = nullptr; // the scene whose context holds the list; null before the first build
+};
+
+// True while a pick frame is drawn: a mesh then draws its geometry directly, because replaying
+// a list that changes its primitive type in selection mode is not safe on every OpenGL.
+bool drawingPickFrame(const cScene &scene);
