@@ -35,6 +35,18 @@ void MeshList::call() const {
     }
 }
 
+cScene *sceneBeingDrawn() {
+    return ActiveScene;
+}
+
+int shadeModeOf(const cScene &scene) {
+    return scene.shadeMode;
+}
+
 bool drawingPickFrame(const cScene &scene) {
     return scene.renderMode == GL_SELECT;
+}
+
+bool cullingIsOn() {
+    return glIsEnabled(GL_CULL_FACE) != 0;
 }

@@ -5,6 +5,8 @@
 // library unloads no OpenGL call is made at all.
 #pragma once
 
+#include "vxobj3d/mesh_sink.h"
+
 #include <Dizivava.h>
 
 struct cScene;
@@ -33,6 +35,38 @@ private:
     cScene *scene_ = nullptr; // the scene whose context holds the list; null before the first build
 };
 
+// The scene being drawn (ActiveScene) and its shade mode and pick state.
+cScene *sceneBeingDrawn();
+int shadeModeOf(const cScene &scene);
 // True while a pick frame is drawn: a mesh then draws its geometry directly, because replaying
 // a list that changes its primitive type in selection mode is not safe on every OpenGL.
 bool drawingPickFrame(const cScene &scene);
+bool cullingIsOn();
+
+// The draw of a mesh node: when the scene's shade mode (or the scene) differs from the one the
+// list was built for, the node prepares its geometry and the list is built anew; then the list
+// is called. A node without data builds nothing and calls the list it built before, if any.
+// `Mesh` provides hasData(), prepare(shadeMode) and emit(sink, shadeMode, cullWasOn).
+template <class Mesh> void drawMesh(Mesh &mesh, MeshList &list, int &compiledShadeMode) {
+    cScene *scene = sceneBeingDrawn();
+    if (scene == nullptr) {
+        return;
+    }
+    const int shadeMode = shadeModeOf(*scene);
+    if (compiledShadeMode != shadeMode || !list.builtFor(scene)) {
+        if (mesh.hasData() && mesh.prepare(shadeMode)) {
+            const bool cullWasOn = cullingIsOn();
+            list.compile(*scene, [&] {
+                GLMeshSink sink;
+                mesh.emit(sink, shadeMode, cullWasOn);
+            });
+        }
+        compiledShadeMode = shadeMode;
+    }
+    if (drawingPickFrame(*scene) && mesh.hasData()) {
+        GLMeshSink sink;
+        mesh.emit(sink, shadeMode, cullingIsOn());
+        return;
+    }
+    list.call();
+}

@@ -1,24 +1,11 @@
 #include "vxobj3d/visible/cindexedfaceset3d.h"
 
 #include "argument_checks.h"
-#include "cscene.h"
-#include "current_scene.h"
-#include "error_box.h"
 #include "node_frame.h"
 #include "vxobj3d/face_normal.h"
-#include "vxobj3d/mesh_copy.h"
+#include "vxobj3d/mesh_input.h"
 
 #include <limits>
-#include <string>
-
-namespace {
-
-const char *report(const char *message) {
-    showErrorBox((std::string("Error in IndexedFaceSet:\n") + message).c_str());
-    return message;
-}
-
-} // namespace
 
 void cIndexedFaceSet3D::clear() {
     vertices.reset();
@@ -42,7 +29,7 @@ const char *cIndexedFaceSet3D::set(const Vec3 *Coord, int nCoord, const int *Coo
     compiledShadeMode = 0;
     const auto fail = [this](const char *message) {
         clear();
-        return report(message);
+        return reportMeshError("IndexedFaceSet", message);
     };
     if (Coord == nullptr || nCoord == 0 || CoordIndex == nullptr || nCoordIndex == 0) {
         return fail("Invalid input parameter");
@@ -167,27 +154,7 @@ bool cIndexedFaceSet3D::prepare(int shadeMode) {
 }
 
 void cIndexedFaceSet3D::draw() {
-    if (ActiveScene == nullptr) {
-        return;
-    }
-    cScene &scene = *ActiveScene;
-    const int shadeMode = scene.shadeMode;
-    if (compiledShadeMode != shadeMode || !IndexedFaceSetList.builtFor(&scene)) {
-        if (vertices != nullptr && prepare(shadeMode)) {
-            const bool cullWasOn = glIsEnabled(GL_CULL_FACE) != 0;
-            IndexedFaceSetList.compile(scene, [&] {
-                GLMeshSink sink;
-                emit(sink, shadeMode, cullWasOn);
-            });
-        }
-        compiledShadeMode = shadeMode;
-    }
-    if (drawingPickFrame(scene) && vertices != nullptr) {
-        GLMeshSink sink;
-        emit(sink, shadeMode, glIsEnabled(GL_CULL_FACE) != 0);
-        return;
-    }
-    IndexedFaceSetList.call();
+    drawMesh(*this, IndexedFaceSetList, compiledShadeMode);
 }
 
 extern "C" cNode *snIndexedFaceSet(cNode *Node, const Vec3 *Coord, int nCoord, const int *CoordIndex,

@@ -31,6 +31,7 @@ struct cIndexedFaceSet3D : cNode {
                     const int *NormalIndex, int nNormalIndex);
     void draw() override;
 
+    bool hasData() const { return vertices != nullptr; }
     // The face layout, face normals and (smooth shading without given normals) the smoothed
     // corner normals for shade mode `shadeMode`; false when memory runs out.
     bool prepare(int shadeMode);
