@@ -4,6 +4,7 @@
 
 #include <Dizivava.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@ struct MeshRecorder {
     void normal(const Vec3 &n) { calls.push_back(line("normal", n.x, n.y, n.z)); }
     void vertex(const Vec3 &v) { calls.push_back(line("vertex", v.x, v.y, v.z)); }
 
+    // Values rounded to 4 decimals, so that float noise and −0 do not count.
     static std::string line(const char *what, float x, float y, float z) {
+        const auto rounded = [](float v) { return std::round(v * 1e4f) / 1e4f + 0.0f; };
         char text[96];
-        std::snprintf(text, sizeof text, "%s %.4g %.4g %.4g", what, x + 0.0f, y + 0.0f, z + 0.0f);
+        std::snprintf(text, sizeof text, "%s %.4g %.4g %.4g", what, rounded(x), rounded(y), rounded(z));
         return text;
     }
 
