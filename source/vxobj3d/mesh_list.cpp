@@ -50,3 +50,9 @@ bool drawingPickFrame(const cScene &scene) {
 bool cullingIsOn() {
     return glIsEnabled(GL_CULL_FACE) != 0;
 }
+
+bool compilingAList() {
+    GLint index = 0;
+    glGetIntegerv(GL_LIST_INDEX, &index);
+    return index != 0;
+}

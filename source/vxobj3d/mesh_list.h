@@ -42,10 +42,13 @@ int shadeModeOf(const cScene &scene);
 // a list that changes its primitive type in selection mode is not safe on every OpenGL.
 bool drawingPickFrame(const cScene &scene);
 bool cullingIsOn();
+bool compilingAList();
 
 // The draw of a mesh node: when the scene's shade mode (or the scene) differs from the one the
 // list was built for, the node prepares its geometry and the list is built anew; then the list
 // is called. A node without data builds nothing and calls the list it built before, if any.
+// In a pick frame, and while another display list is being compiled (a list cannot be built
+// inside another), the node draws its geometry directly.
 // `Mesh` provides hasData(), prepare(shadeMode) and emit(sink, shadeMode, cullWasOn).
 template <class Mesh> void drawMesh(Mesh &mesh, MeshList &list, int &compiledShadeMode) {
     cScene *scene = sceneBeingDrawn();
@@ -53,6 +56,17 @@ template <class Mesh> void drawMesh(Mesh &mesh, MeshList &list, int &compiledSha
         return;
     }
     const int shadeMode = shadeModeOf(*scene);
+    if (drawingPickFrame(*scene) || compilingAList()) {
+        if (mesh.hasData()) {
+            if (mesh.prepare(shadeMode)) {
+                GLMeshSink sink;
+                mesh.emit(sink, shadeMode, cullingIsOn());
+            }
+            return;
+        }
+        list.call();
+        return;
+    }
     if (compiledShadeMode != shadeMode || !list.builtFor(scene)) {
         if (mesh.hasData() && mesh.prepare(shadeMode)) {
             const bool cullWasOn = cullingIsOn();
@@ -62,11 +76,6 @@ template <class Mesh> void drawMesh(Mesh &mesh, MeshList &list, int &compiledSha
             });
         }
         compiledShadeMode = shadeMode;
-    }
-    if (drawingPickFrame(*scene) && mesh.hasData()) {
-        GLMeshSink sink;
-        mesh.emit(sink, shadeMode, cullingIsOn());
-        return;
     }
     list.call();
 }

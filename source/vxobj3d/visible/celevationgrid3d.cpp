@@ -66,6 +66,9 @@ bool cElevationGrid3D::prepare(int shadeMode) {
         SmoothingMesh mesh;
         mesh.vertexCount = pointCount;
         const int cells = cellCount();
+        if (cells > INT_MAX / 6) {
+            return false; // its corners could not be counted
+        }
         mesh.cornerVertex.reserve(6 * static_cast<size_t>(cells));
         mesh.faceNormals.reserve(2 * static_cast<size_t>(cells));
         mesh.cornerStart.push_back(0);

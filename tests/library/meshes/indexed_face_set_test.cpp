@@ -504,3 +504,35 @@ TEST_F(FaceSetSceneTest, DeletingTheNodeDeletesItsList) {
     EXPECT_FALSE(glIsList(firstList));
     EXPECT_TRUE(glIsList(secondList));
 }
+
+// Pick frames draw directly with geometry prepared for their own shade mode, whatever the list
+// was built for; the list is neither rebuilt nor forgotten.
+TEST_F(FaceSetSceneTest, PicksInAnotherShadeModeThanTheList) {
+    scene_->shadeMode = VX_FLAT;
+    auto *node = static_cast<cIndexedFaceSet3D *>(squareAt(10, 10, 40, 40, false).create());
+    render();
+    for (const int mode : {VX_SMOOTH, VX_FLAT, VX_SMOOTH}) {
+        scene_->shadeMode = mode;
+        eventRecord = EventRecord{};
+        scene_->clickX = 25;
+        scene_->clickY = 25;
+        scene_->renderMode = GL_SELECT;
+        render();
+        EXPECT_EQ(eventRecord.picked, node) << mode;
+    }
+    EXPECT_EQ(node->compiledShadeMode, VX_FLAT);
+}
+
+// Inside the scene's own display list the face set's geometry is compiled with it (a list cannot
+// be built within another), and the nodes after it are kept.
+TEST_F(FaceSetSceneTest, IsCompiledIntoTheScenesDisplayList) {
+    unlit();
+    snColorRGB(nullptr, 0, 0, 1);
+    squareAt(10, 10, 40, 40, false).create();
+    snColorRGB(nullptr, 0, 1, 0);
+    snTetragon(nullptr, at(60, 90), at(90, 90), at(90, 60), at(60, 60));
+    smUseDisplayList();
+    render();
+    EXPECT_EQ(pixel(25, 25), RGB(0, 0, 255));
+    EXPECT_EQ(pixel(75, 75), RGB(0, 255, 0));
+}
