@@ -12,8 +12,7 @@ void cElevationGrid3D::clear() {
     colors.reset();
     normals.reset();
     pointCount = triangleCount = 0;
-    triangles_ = SmoothingMesh();
-    smoothedNormals_.clear();
+    prepared_.clear();
 }
 
 const char *cElevationGrid3D::set(int newXDimension, int newZDimension, float newXSpacing, float newZSpacing,
@@ -62,16 +61,15 @@ const char *cElevationGrid3D::set(int newXDimension, int newZDimension, float ne
 }
 
 bool cElevationGrid3D::prepare(int shadeMode) {
-    try {
-        SmoothingMesh mesh;
+    const int cells = cellCount();
+    if (cells > INT_MAX / 6) {
+        return false; // its corners could not be counted
+    }
+    triangleCount = 2 * cells;
+    const auto build = [this, cells](SmoothingMesh &mesh) {
         mesh.vertexCount = pointCount;
-        const int cells = cellCount();
-        if (cells > INT_MAX / 6) {
-            return false; // its corners could not be counted
-        }
         mesh.cornerVertex.reserve(6 * static_cast<size_t>(cells));
         mesh.faceNormals.reserve(2 * static_cast<size_t>(cells));
-        mesh.cornerStart.push_back(0);
         for (int j = 0; j + 1 < zDimension; ++j) {
             for (int i = 0; i + 1 < xDimension; ++i) {
                 const int p = i + j * xDimension, right = p + 1, below = p + xDimension, diagonal = below + 1;
@@ -85,18 +83,8 @@ bool cElevationGrid3D::prepare(int shadeMode) {
                 mesh.faceNormals.push_back(faceNormal(point(below), point(diagonal), point(right)));
             }
         }
-        triangleCount = 2 * cells;
-        smoothedNormals_.clear();
-        if (shadeMode == VX_SMOOTH && normals == nullptr) {
-            smoothedNormals_ = creaseSmoothedNormals(mesh, CreaseAngle);
-        }
-        triangles_ = std::move(mesh);
-        return true;
-    } catch (const std::bad_alloc &) {
-        triangles_ = SmoothingMesh();
-        smoothedNormals_.clear();
-        return false;
-    }
+    };
+    return prepared_.prepare(build, shadeMode == VX_SMOOTH && normals == nullptr, CreaseAngle);
 }
 
 void cElevationGrid3D::draw() {

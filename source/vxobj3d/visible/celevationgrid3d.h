@@ -60,8 +60,7 @@ private:
                 static_cast<float>(p / xDimension) * zSpacing};
     }
 
-    SmoothingMesh triangles_;           // two per cell, cell by cell, with their face normals
-    std::vector<Vec3> smoothedNormals_; // one per corner; filled for smooth shading without normals
+    PreparedMesh prepared_; // faces in drawing order with their normals
 };
 
 template <class Sink> void cElevationGrid3D::emit(Sink &sink, int shadeMode, bool cullWasOn) const {
@@ -75,7 +74,7 @@ template <class Sink> void cElevationGrid3D::emit(Sink &sink, int shadeMode, boo
         sink.shadeModel(GL_SMOOTH);
         sink.begin(GL_TRIANGLES);
     }
-    const int cells = static_cast<int>(triangles_.faceNormals.size() / 2);
+    const int cells = static_cast<int>(prepared_.faces.faceNormals.size() / 2);
     for (int c = 0; c < cells; ++c) {
         for (int t = 2 * c; t < 2 * c + 2; ++t) {
             if (smoothed) {
@@ -88,17 +87,17 @@ template <class Sink> void cElevationGrid3D::emit(Sink &sink, int shadeMode, boo
                 sink.normal(normals[static_cast<size_t>(c)]);
             }
             if (shadeMode != VX_SMOOTH) {
-                sendFiniteNormal(sink, triangles_.faceNormals[static_cast<size_t>(t)]);
+                sendFiniteNormal(sink, prepared_.faces.faceNormals[static_cast<size_t>(t)]);
             }
             for (int k = 3 * t; k < 3 * t + 3; ++k) {
-                const int p = triangles_.cornerVertex[static_cast<size_t>(k)];
+                const int p = prepared_.faces.cornerVertex[static_cast<size_t>(k)];
                 if (colors != nullptr && ColorPerVertex) {
                     sink.color(&colors[3 * static_cast<size_t>(p)]);
                 }
                 if (perPointNormals) {
                     sink.normal(normals[static_cast<size_t>(p)]);
                 } else if (smoothed) {
-                    sendFiniteNormal(sink, smoothedNormals_[static_cast<size_t>(k)]);
+                    sendFiniteNormal(sink, prepared_.smoothedNormals[static_cast<size_t>(k)]);
                 }
                 sink.vertex(point(p));
             }

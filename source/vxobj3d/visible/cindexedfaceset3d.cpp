@@ -15,8 +15,31 @@ void cIndexedFaceSet3D::clear() {
     normals.reset();
     normalIndices.reset();
     vertexCount = indexCount = faceCount = colorCount = colorIndexCount = normalCount = normalIndexCount = 0;
-    faces_ = SmoothingMesh();
-    smoothedNormals_.clear();
+    prepared_.clear();
+}
+
+// Copies a colour or normal index list: given per corner it runs beside the face index list,
+// given per face it has one entry per face; no entry may name a value beyond `valueCount`.
+const char *cIndexedFaceSet3D::takeIndexList(const int *source, int count, bool perVertex, int valueCount,
+                                             std::unique_ptr<int[]> &target, int &targetCount,
+                                             const IndexListMessages &messages) const {
+    target = copyOfArray(source, count);
+    if (target == nullptr) {
+        return messages.allocation;
+    }
+    targetCount = count;
+    if (perVertex && count != indexCount) {
+        return messages.perVertexLength;
+    }
+    if (!perVertex && count != faceCount) {
+        return messages.perFaceLength;
+    }
+    for (int k = 0; k < count; ++k) {
+        if (target[k] >= valueCount) {
+            return messages.tooLarge;
+        }
+    }
+    return nullptr;
 }
 
 const char *cIndexedFaceSet3D::set(const Vec3 *Coord, int nCoord, const int *CoordIndex, int nCoordIndex,
@@ -61,21 +84,12 @@ const char *cIndexedFaceSet3D::set(const Vec3 *Coord, int nCoord, const int *Coo
         }
         colorCount = nColor;
         if (ColorIndex != nullptr && nColorIndex != 0) {
-            colorIndices = copyOfArray(ColorIndex, nColorIndex);
-            if (colorIndices == nullptr) {
-                return fail("Allocation of array coli failed");
-            }
-            colorIndexCount = nColorIndex;
-            if (ColorPerVertex && nColorIndex != nCoordIndex) {
-                return fail("NO. of color indexes <> NO. of coord. indexes");
-            }
-            if (!ColorPerVertex && nColorIndex != faceCount) {
-                return fail("NO. of colors <> NO. of faces");
-            }
-            for (int k = 0; k < nColorIndex; ++k) {
-                if (colorIndices[k] >= nColor) {
-                    return fail("Color index > NO. of colors");
-                }
+            static constexpr IndexListMessages messages{
+                "Allocation of array coli failed", "NO. of color indexes <> NO. of coord. indexes",
+                "NO. of colors <> NO. of faces", "Color index > NO. of colors"};
+            if (const char *message = takeIndexList(ColorIndex, nColorIndex, ColorPerVertex != 0, nColor,
+                                                    colorIndices, colorIndexCount, messages)) {
+                return fail(message);
             }
         } else if (!ColorPerVertex && nColor != faceCount) {
             return fail("Number of colors <> number of faces");
@@ -91,21 +105,12 @@ const char *cIndexedFaceSet3D::set(const Vec3 *Coord, int nCoord, const int *Coo
         }
         normalCount = nNormal;
         if (NormalIndex != nullptr && nNormalIndex != 0) {
-            normalIndices = copyOfArray(NormalIndex, nNormalIndex);
-            if (normalIndices == nullptr) {
-                return fail("Allocation of array nori failed");
-            }
-            normalIndexCount = nNormalIndex;
-            if (NormalPerVertex && nNormalIndex != nCoordIndex) {
-                return fail("NO. of normal indexes <> NO. of coord. indexes");
-            }
-            if (!NormalPerVertex && nNormalIndex != faceCount) {
-                return fail("NO. of normals <> NO. of faces");
-            }
-            for (int k = 0; k < nNormalIndex; ++k) {
-                if (normalIndices[k] >= nNormal) {
-                    return fail("Normal index > number of normals");
-                }
+            static constexpr IndexListMessages messages{
+                "Allocation of array nori failed", "NO. of normal indexes <> NO. of coord. indexes",
+                "NO. of normals <> NO. of faces", "Normal index > number of normals"};
+            if (const char *message = takeIndexList(NormalIndex, nNormalIndex, NormalPerVertex != 0, nNormal,
+                                                    normalIndices, normalIndexCount, messages)) {
+                return fail(message);
             }
         } else if (!NormalPerVertex && nNormal != faceCount) {
             return fail("Number of normals <> number of faces");
@@ -117,10 +122,8 @@ const char *cIndexedFaceSet3D::set(const Vec3 *Coord, int nCoord, const int *Coo
 }
 
 bool cIndexedFaceSet3D::prepare(int shadeMode) {
-    try {
-        SmoothingMesh mesh;
+    const auto build = [this](SmoothingMesh &mesh) {
         mesh.vertexCount = vertexCount;
-        mesh.cornerStart.push_back(0);
         // Only runs closed by −1 are faces; a trailing run without one is not drawn.
         for (int k = 0; k < indexCount; ++k) {
             if (indices[k] == -1) {
@@ -133,24 +136,13 @@ bool cIndexedFaceSet3D::prepare(int shadeMode) {
         const float none = std::numeric_limits<float>::quiet_NaN();
         for (size_t f = 0; f + 1 < mesh.cornerStart.size(); ++f) {
             const int start = mesh.cornerStart[f];
+            const auto corner = [&](int k) { return vertices[static_cast<size_t>(mesh.cornerVertex[start + k])]; };
             // A face of fewer than three corners has no normal.
-            mesh.faceNormals.push_back(mesh.cornerStart[f + 1] - start < 3
-                                           ? Vec3{none, none, none}
-                                           : faceNormal(vertices[static_cast<size_t>(mesh.cornerVertex[start])],
-                                                        vertices[static_cast<size_t>(mesh.cornerVertex[start + 1])],
-                                                        vertices[static_cast<size_t>(mesh.cornerVertex[start + 2])]));
+            mesh.faceNormals.push_back(mesh.cornerStart[f + 1] - start < 3 ? Vec3{none, none, none}
+                                                                           : faceNormal(corner(0), corner(1), corner(2)));
         }
-        smoothedNormals_.clear();
-        if (shadeMode == VX_SMOOTH && normals == nullptr) {
-            smoothedNormals_ = creaseSmoothedNormals(mesh, CreaseAngle);
-        }
-        faces_ = std::move(mesh);
-        return true;
-    } catch (const std::bad_alloc &) {
-        faces_ = SmoothingMesh();
-        smoothedNormals_.clear();
-        return false;
-    }
+    };
+    return prepared_.prepare(build, shadeMode == VX_SMOOTH && normals == nullptr, CreaseAngle);
 }
 
 void cIndexedFaceSet3D::draw() {

@@ -59,7 +59,13 @@ struct cIndexedFaceSet3D : cNode {
     int compiledShadeMode = 0;
 
 private:
+    struct IndexListMessages {
+        const char *allocation, *perVertexLength, *perFaceLength, *tooLarge;
+    };
     void clear();
+    const char *takeIndexList(const int *source, int count, bool perVertex, int valueCount,
+                              std::unique_ptr<int[]> &target, int &targetCount,
+                              const IndexListMessages &messages) const;
     template <class Sink> void sendColor(Sink &sink, int number) const {
         if (number >= 0 && number < colorCount) {
             sink.color(&colors[3 * static_cast<size_t>(number)]);
@@ -71,8 +77,7 @@ private:
         }
     }
 
-    SmoothingMesh faces_;              // faces in index-list order with their face normals
-    std::vector<Vec3> smoothedNormals_; // one per corner; filled for smooth shading without normals
+    PreparedMesh prepared_; // faces in drawing order with their normals
 };
 
 // The next entry of a per-corner index list that is not −1, from position `k` on; −1 when the
@@ -94,20 +99,20 @@ template <class Sink> void cIndexedFaceSet3D::emit(Sink &sink, int shadeMode, bo
         sink.shadeModel(GL_SMOOTH);
     }
     int colorK = 0, normalK = 0;
-    const int faces = static_cast<int>(faces_.faceNormals.size());
+    const int faces = static_cast<int>(prepared_.faces.faceNormals.size());
     for (int f = 0; f < faces; ++f) {
         sink.begin(GL_POLYGON);
         if (colors != nullptr && !ColorPerVertex) {
             sendColor(sink, colorIndices != nullptr ? (f < colorIndexCount ? colorIndices[f] : -1) : f);
         }
         if (faceted) {
-            sendFiniteNormal(sink, faces_.faceNormals[static_cast<size_t>(f)]);
+            sendFiniteNormal(sink, prepared_.faces.faceNormals[static_cast<size_t>(f)]);
         } else if (givenNormals && !NormalPerVertex) {
             sendNormal(sink, normalIndices != nullptr ? (f < normalIndexCount ? normalIndices[f] : -1) : f);
         }
-        for (int k = faces_.cornerStart[static_cast<size_t>(f)]; k < faces_.cornerStart[static_cast<size_t>(f) + 1];
+        for (int k = prepared_.faces.cornerStart[static_cast<size_t>(f)]; k < prepared_.faces.cornerStart[static_cast<size_t>(f) + 1];
              ++k) {
-            const int vertex = faces_.cornerVertex[static_cast<size_t>(k)];
+            const int vertex = prepared_.faces.cornerVertex[static_cast<size_t>(k)];
             if (colors != nullptr && ColorPerVertex) {
                 sendColor(sink, colorIndices != nullptr ? nextCornerEntry(colorIndices.get(), colorIndexCount, colorK)
                                                         : vertex);
@@ -117,7 +122,7 @@ template <class Sink> void cIndexedFaceSet3D::emit(Sink &sink, int shadeMode, bo
                                      ? nextCornerEntry(normalIndices.get(), normalIndexCount, normalK)
                                      : vertex);
             } else if (!faceted && !givenNormals) {
-                sendFiniteNormal(sink, smoothedNormals_[static_cast<size_t>(k)]);
+                sendFiniteNormal(sink, prepared_.smoothedNormals[static_cast<size_t>(k)]);
             }
             sink.vertex(vertices[static_cast<size_t>(vertex)]);
         }
