@@ -86,7 +86,8 @@ private:
     }
 
     bool smoothPair(int a, int b) const {
-        return dot(mesh_.faceNormals[static_cast<size_t>(a)], mesh_.faceNormals[static_cast<size_t>(b)]) > limit_;
+        return dot(mesh_.faceNormals[static_cast<size_t>(a)], mesh_.faceNormals[static_cast<size_t>(b)]) >
+               limit_;
     }
 
     void smoothVertex(int vertex) {

@@ -24,7 +24,7 @@ public:
         emit();
         glEndList();
     }
-    void call() const;            // the list, when it has been built
+    void call() const; // the list, when it has been built
     bool builtFor(const cScene *scene) const { return scene_ == scene; }
     GLuint name() const { return name_; }
 

@@ -8,8 +8,8 @@ const GLfloat axisColours[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 } // namespace
 
-void cAxis3D::set(float newXLength, float newYLength, float newZLength, float newArrowLength, float newArrowRadius,
-                  float newLetterSize) {
+void cAxis3D::set(float newXLength, float newYLength, float newZLength, float newArrowLength,
+                  float newArrowRadius, float newLetterSize) {
     xLength = newXLength;
     yLength = newYLength;
     zLength = newZLength;

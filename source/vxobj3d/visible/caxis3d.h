@@ -10,7 +10,8 @@
 struct cAxis3D : cNode {
     static constexpr int typeNumber = 1001;
 
-    cAxis3D(float xLength, float yLength, float zLength, float arrowLength, float arrowRadius, float letterSize)
+    cAxis3D(float xLength, float yLength, float zLength, float arrowLength, float arrowRadius,
+            float letterSize)
         : cNode(typeNumber), arrow(newQuadric()), arrowBase(newQuadric()) {
         set(xLength, yLength, zLength, arrowLength, arrowRadius, letterSize);
     }

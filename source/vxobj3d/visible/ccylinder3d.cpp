@@ -2,8 +2,9 @@
 
 #include "node_frame.h"
 
-void cCylinder3D::set(float newHeight, float newBaseRadius, float newTopRadius, BOOL withBottomCap, BOOL withTopCap,
-                      int newSlices, int newStacks, int drawStyle, int normals, int orientation) {
+void cCylinder3D::set(float newHeight, float newBaseRadius, float newTopRadius, BOOL withBottomCap,
+                      BOOL withTopCap, int newSlices, int newStacks, int drawStyle, int normals,
+                      int orientation) {
     topCap.reset();
     bottomCap.reset();
     if (withBottomCap) {
@@ -43,7 +44,8 @@ void cCylinder3D::draw() {
 }
 
 extern "C" cNode *snCylinder(cNode *Node, float height, float baseRadius, float topRadius, BOOL bottomCap,
-                             BOOL topCap, int slices, int stacks, int drawStyle, int normals, int orientation) {
-    return createOrModify<cCylinder3D>("snCylinder", Node, height, baseRadius, topRadius, bottomCap, topCap, slices,
-                                       stacks, drawStyle, normals, orientation);
+                             BOOL topCap, int slices, int stacks, int drawStyle, int normals,
+                             int orientation) {
+    return createOrModify<cCylinder3D>("snCylinder", Node, height, baseRadius, topRadius, bottomCap, topCap,
+                                       slices, stacks, drawStyle, normals, orientation);
 }

@@ -8,14 +8,15 @@
 struct cCylinder3D : cNode {
     static constexpr int typeNumber = 1004;
 
-    cCylinder3D(float height, float baseRadius, float topRadius, BOOL bottomCap, BOOL topCap, int slices, int stacks,
-                int drawStyle, int normals, int orientation)
+    cCylinder3D(float height, float baseRadius, float topRadius, BOOL bottomCap, BOOL topCap, int slices,
+                int stacks, int drawStyle, int normals, int orientation)
         : cNode(typeNumber), side(newQuadric()) {
-        set(height, baseRadius, topRadius, bottomCap, topCap, slices, stacks, drawStyle, normals, orientation);
+        set(height, baseRadius, topRadius, bottomCap, topCap, slices, stacks, drawStyle, normals,
+            orientation);
     }
     // Makes the cap quadrics anew: one for each cap flag that is set.
-    void set(float newHeight, float newBaseRadius, float newTopRadius, BOOL bottomCap, BOOL topCap, int newSlices,
-             int newStacks, int drawStyle, int normals, int orientation);
+    void set(float newHeight, float newBaseRadius, float newTopRadius, BOOL bottomCap, BOOL topCap,
+             int newSlices, int newStacks, int drawStyle, int normals, int orientation);
     void draw() override;
 
     Quadric side;

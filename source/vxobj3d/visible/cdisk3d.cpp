@@ -2,8 +2,8 @@
 
 #include "node_frame.h"
 
-void cDisk3D::set(float newInnerRadius, float newOuterRadius, int newSlices, int newLoops, float newStartAngle,
-                  float newSweepAngle, int drawStyle, int normals, int orientation) {
+void cDisk3D::set(float newInnerRadius, float newOuterRadius, int newSlices, int newLoops,
+                  float newStartAngle, float newSweepAngle, int drawStyle, int normals, int orientation) {
     innerRadius = newInnerRadius;
     outerRadius = newOuterRadius;
     slices = newSlices;
@@ -21,8 +21,8 @@ void cDisk3D::draw() {
     gluPartialDisk(quadric.get(), innerRadius, outerRadius, slices, loops, startAngle, sweepAngle);
 }
 
-extern "C" cNode *snDisk(cNode *Node, float innerRadius, float outerRadius, int slices, int loops, float startAngle,
-                         float sweepAngle, int drawStyle, int normals, int orientation) {
-    return createOrModify<cDisk3D>("snDisk", Node, innerRadius, outerRadius, slices, loops, startAngle, sweepAngle,
-                                   drawStyle, normals, orientation);
+extern "C" cNode *snDisk(cNode *Node, float innerRadius, float outerRadius, int slices, int loops,
+                         float startAngle, float sweepAngle, int drawStyle, int normals, int orientation) {
+    return createOrModify<cDisk3D>("snDisk", Node, innerRadius, outerRadius, slices, loops, startAngle,
+                                   sweepAngle, drawStyle, normals, orientation);
 }

@@ -16,8 +16,9 @@ void cElevationGrid3D::clear() {
 }
 
 const char *cElevationGrid3D::set(int newXDimension, int newZDimension, float newXSpacing, float newZSpacing,
-                                  const float *Height, float newCreaseAngle, BOOL newSolid, BOOL newColorPerVertex,
-                                  const float *Color, BOOL newNormalPerVertex, const Vec3 *Normal) {
+                                  const float *Height, float newCreaseAngle, BOOL newSolid,
+                                  BOOL newColorPerVertex, const float *Color, BOOL newNormalPerVertex,
+                                  const Vec3 *Normal) {
     clear();
     xDimension = newXDimension;
     zDimension = newZDimension;
@@ -99,7 +100,7 @@ extern "C" cNode *snElevationGrid(cNode *Node, int xDimension, int zDimension, f
     if (!probeArgument(Height, "snElevationGrid(Height)")) {
         return nullptr;
     }
-    return createOrModify<cElevationGrid3D>("snEvaluationGrid", Node, xDimension, zDimension, xSpacing, zSpacing,
-                                            Height, CreaseAngle, Solid, ColorPerVertex, Color, NormalPerVertex,
-                                            Normal);
+    return createOrModify<cElevationGrid3D>("snEvaluationGrid", Node, xDimension, zDimension, xSpacing,
+                                            zSpacing, Height, CreaseAngle, Solid, ColorPerVertex, Color,
+                                            NormalPerVertex, Normal);
 }

@@ -16,8 +16,8 @@ struct cElevationGrid3D : cNode {
     static constexpr int typeNumber = 1006;
 
     cElevationGrid3D(int xDimension, int zDimension, float xSpacing, float zSpacing, const float *Height,
-                     float CreaseAngle, BOOL Solid, BOOL ColorPerVertex, const float *Color, BOOL NormalPerVertex,
-                     const Vec3 *Normal)
+                     float CreaseAngle, BOOL Solid, BOOL ColorPerVertex, const float *Color,
+                     BOOL NormalPerVertex, const Vec3 *Normal)
         : cNode(typeNumber) {
         set(xDimension, zDimension, xSpacing, zSpacing, Height, CreaseAngle, Solid, ColorPerVertex, Color,
             NormalPerVertex, Normal);
@@ -25,8 +25,8 @@ struct cElevationGrid3D : cNode {
     // Copies and validates the data; a violation shows the error box and leaves the node without
     // data (it then draws nothing). Returns the message, null when the data was taken.
     const char *set(int xDimension, int zDimension, float xSpacing, float zSpacing, const float *Height,
-                    float CreaseAngle, BOOL Solid, BOOL ColorPerVertex, const float *Color, BOOL NormalPerVertex,
-                    const Vec3 *Normal);
+                    float CreaseAngle, BOOL Solid, BOOL ColorPerVertex, const float *Color,
+                    BOOL NormalPerVertex, const Vec3 *Normal);
     void draw() override;
 
     bool hasData() const { return heights != nullptr; }

@@ -43,9 +43,10 @@ const char *cIndexedFaceSet3D::takeIndexList(const int *source, int count, bool 
 }
 
 const char *cIndexedFaceSet3D::set(const Vec3 *Coord, int nCoord, const int *CoordIndex, int nCoordIndex,
-                                   float newCreaseAngle, BOOL newSolid, BOOL newColorPerVertex, const float *Color,
-                                   int nColor, const int *ColorIndex, int nColorIndex, BOOL newNormalPerVertex,
-                                   const Vec3 *Normal, int nNormal, const int *NormalIndex, int nNormalIndex) {
+                                   float newCreaseAngle, BOOL newSolid, BOOL newColorPerVertex,
+                                   const float *Color, int nColor, const int *ColorIndex, int nColorIndex,
+                                   BOOL newNormalPerVertex, const Vec3 *Normal, int nNormal,
+                                   const int *NormalIndex, int nNormalIndex) {
     clear();
     Solid = newSolid;
     CreaseAngle = newCreaseAngle;
@@ -136,10 +137,13 @@ bool cIndexedFaceSet3D::prepare(int shadeMode) {
         const float none = std::numeric_limits<float>::quiet_NaN();
         for (size_t f = 0; f + 1 < mesh.cornerStart.size(); ++f) {
             const int start = mesh.cornerStart[f];
-            const auto corner = [&](int k) { return vertices[static_cast<size_t>(mesh.cornerVertex[start + k])]; };
+            const auto corner = [&](int k) {
+                return vertices[static_cast<size_t>(mesh.cornerVertex[start + k])];
+            };
             // A face of fewer than three corners has no normal.
-            mesh.faceNormals.push_back(mesh.cornerStart[f + 1] - start < 3 ? Vec3{none, none, none}
-                                                                           : faceNormal(corner(0), corner(1), corner(2)));
+            mesh.faceNormals.push_back(mesh.cornerStart[f + 1] - start < 3
+                                           ? Vec3{none, none, none}
+                                           : faceNormal(corner(0), corner(1), corner(2)));
         }
     };
     return prepared_.prepare(build, shadeMode == VX_SMOOTH && normals == nullptr, CreaseAngle);
@@ -152,14 +156,13 @@ void cIndexedFaceSet3D::draw() {
 extern "C" cNode *snIndexedFaceSet(cNode *Node, const Vec3 *Coord, int nCoord, const int *CoordIndex,
                                    int nCoordIndex, float CreaseAngle, BOOL Solid, BOOL ColorPerVertex,
                                    const float *Color, int nColor, const int *ColorIndex, int nColorIndex,
-                                   BOOL NormalPerVertex, const Vec3 *Normal, int nNormal, const int *NormalIndex,
-                                   int nNormalIndex) {
+                                   BOOL NormalPerVertex, const Vec3 *Normal, int nNormal,
+                                   const int *NormalIndex, int nNormalIndex) {
     if (!probeArgument(Coord, "snIndexedFaceSet(Coord)") ||
         !probeArgument(CoordIndex, "snIndexedFaceSet(CoordIndex)")) {
         return nullptr;
     }
-    return createOrModify<cIndexedFaceSet3D>("snIndexedFaceSet", Node, Coord, nCoord, CoordIndex, nCoordIndex,
-                                             CreaseAngle, Solid, ColorPerVertex, Color, nColor, ColorIndex,
-                                             nColorIndex, NormalPerVertex, Normal, nNormal, NormalIndex,
-                                             nNormalIndex);
+    return createOrModify<cIndexedFaceSet3D>(
+        "snIndexedFaceSet", Node, Coord, nCoord, CoordIndex, nCoordIndex, CreaseAngle, Solid, ColorPerVertex,
+        Color, nColor, ColorIndex, nColorIndex, NormalPerVertex, Normal, nNormal, NormalIndex, nNormalIndex);
 }

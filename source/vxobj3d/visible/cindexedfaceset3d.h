@@ -15,13 +15,13 @@
 struct cIndexedFaceSet3D : cNode {
     static constexpr int typeNumber = 1008;
 
-    cIndexedFaceSet3D(const Vec3 *Coord, int nCoord, const int *CoordIndex, int nCoordIndex, float CreaseAngle,
-                      BOOL Solid, BOOL ColorPerVertex, const float *Color, int nColor, const int *ColorIndex,
-                      int nColorIndex, BOOL NormalPerVertex, const Vec3 *Normal, int nNormal,
-                      const int *NormalIndex, int nNormalIndex)
+    cIndexedFaceSet3D(const Vec3 *Coord, int nCoord, const int *CoordIndex, int nCoordIndex,
+                      float CreaseAngle, BOOL Solid, BOOL ColorPerVertex, const float *Color, int nColor,
+                      const int *ColorIndex, int nColorIndex, BOOL NormalPerVertex, const Vec3 *Normal,
+                      int nNormal, const int *NormalIndex, int nNormalIndex)
         : cNode(typeNumber) {
-        set(Coord, nCoord, CoordIndex, nCoordIndex, CreaseAngle, Solid, ColorPerVertex, Color, nColor, ColorIndex,
-            nColorIndex, NormalPerVertex, Normal, nNormal, NormalIndex, nNormalIndex);
+        set(Coord, nCoord, CoordIndex, nCoordIndex, CreaseAngle, Solid, ColorPerVertex, Color, nColor,
+            ColorIndex, nColorIndex, NormalPerVertex, Normal, nNormal, NormalIndex, nNormalIndex);
     }
     // Copies and validates the data; the first violation shows the error box and leaves the node
     // without data. Returns the message of that violation, null when the data was taken.
@@ -110,12 +110,13 @@ template <class Sink> void cIndexedFaceSet3D::emit(Sink &sink, int shadeMode, bo
         } else if (givenNormals && !NormalPerVertex) {
             sendNormal(sink, normalIndices != nullptr ? (f < normalIndexCount ? normalIndices[f] : -1) : f);
         }
-        for (int k = prepared_.faces.cornerStart[static_cast<size_t>(f)]; k < prepared_.faces.cornerStart[static_cast<size_t>(f) + 1];
-             ++k) {
+        for (int k = prepared_.faces.cornerStart[static_cast<size_t>(f)];
+             k < prepared_.faces.cornerStart[static_cast<size_t>(f) + 1]; ++k) {
             const int vertex = prepared_.faces.cornerVertex[static_cast<size_t>(k)];
             if (colors != nullptr && ColorPerVertex) {
-                sendColor(sink, colorIndices != nullptr ? nextCornerEntry(colorIndices.get(), colorIndexCount, colorK)
-                                                        : vertex);
+                sendColor(sink, colorIndices != nullptr
+                                    ? nextCornerEntry(colorIndices.get(), colorIndexCount, colorK)
+                                    : vertex);
             }
             if (!faceted && givenNormals && NormalPerVertex) {
                 sendNormal(sink, normalIndices != nullptr

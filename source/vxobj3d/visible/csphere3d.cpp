@@ -2,7 +2,8 @@
 
 #include "node_frame.h"
 
-void cSphere3D::set(float newRadius, int newSlices, int newStacks, int drawStyle, int normals, int orientation) {
+void cSphere3D::set(float newRadius, int newSlices, int newStacks, int drawStyle, int normals,
+                    int orientation) {
     radius = newRadius;
     slices = newSlices;
     stacks = newStacks;
@@ -19,5 +20,6 @@ void cSphere3D::draw() {
 
 extern "C" cNode *snSphere(cNode *Node, float radius, int slices, int stacks, int drawStyle, int normals,
                            int orientation) {
-    return createOrModify<cSphere3D>("snSphere", Node, radius, slices, stacks, drawStyle, normals, orientation);
+    return createOrModify<cSphere3D>("snSphere", Node, radius, slices, stacks, drawStyle, normals,
+                                     orientation);
 }

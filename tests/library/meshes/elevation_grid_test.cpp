@@ -24,8 +24,8 @@ std::vector<std::string> only(const std::vector<std::string> &calls, const std::
 cElevationGrid3D grid(int x, int z, const std::vector<float> &heights, float creaseAngle = 30,
                       const float *color = nullptr, BOOL colorPerVertex = 0, const Vec3 *normal = nullptr,
                       BOOL normalPerVertex = 0, float spacingX = 1, float spacingZ = 1) {
-    return cElevationGrid3D(x, z, spacingX, spacingZ, heights.empty() ? nullptr : heights.data(), creaseAngle, 0,
-                            colorPerVertex, color, normalPerVertex, normal);
+    return cElevationGrid3D(x, z, spacingX, spacingZ, heights.empty() ? nullptr : heights.data(), creaseAngle,
+                            0, colorPerVertex, color, normalPerVertex, normal);
 }
 
 struct GridCase {
@@ -49,8 +49,8 @@ TEST_P(InvalidGrid, ShowsTheBoxAndKeepsNoData) {
     const GridCase &c = GetParam();
     const std::vector<float> heights(16, 0.0f);
     boxes().clear();
-    cElevationGrid3D node(c.x, c.z, c.xSpacing, c.zSpacing, c.withHeights ? heights.data() : nullptr, 30, 0, 0,
-                          nullptr, 0, nullptr);
+    cElevationGrid3D node(c.x, c.z, c.xSpacing, c.zSpacing, c.withHeights ? heights.data() : nullptr, 30, 0,
+                          0, nullptr, 0, nullptr);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Error in ElevationGrid:\nInvalid input parameter(s)");
     EXPECT_EQ(boxes()[0].caption, "Dizivava Error Message");
@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvalidGrid,
                                            GridCase{"NegativeDimensions", -2, -2, 1, 1, true},
                                            GridCase{"OverflowingPointCount", 65536, 65537, 1, 1, true},
                                            GridCase{"ProductWrappingToFour", INT_MIN + 2, 2, 1, 1, true}),
-                         [](const ::testing::TestParamInfo<GridCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<GridCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // A 3 × 2 grid with spacings 1 and 2: four triangles, cell by cell, the first (0,0,0), (0,10,2), (1,1,0).
 TEST_F(GridTest, CellsBecomeTwoTrianglesEach) {
@@ -108,8 +110,8 @@ TEST_F(GridTest, ColoursPerCellAndPerPoint) {
     ASSERT_EQ(sent.size(), 24u);
     // The second cell (1, 0): points 1, 4, 2 and 4, 5, 2.
     EXPECT_EQ(std::vector<std::string>(sent.begin() + 6, sent.begin() + 12),
-              (std::vector<std::string>{"color 1 0 0", "color 4 0 0", "color 2 0 0", "color 4 0 0", "color 5 0 0",
-                                        "color 2 0 0"}));
+              (std::vector<std::string>{"color 1 0 0", "color 4 0 0", "color 2 0 0", "color 4 0 0",
+                                        "color 5 0 0", "color 2 0 0"}));
 }
 
 // Smooth shading with given normals: per cell once before its first triangle, per point at every corner.

@@ -25,22 +25,25 @@ struct FaceSetInput {
     std::vector<int> normalIndex;
     std::optional<int> nCoord, nColor, nNormal;
 
-    template <class T> static const T *data(const std::vector<T> &v) { return v.empty() ? nullptr : v.data(); }
+    template <class T> static const T *data(const std::vector<T> &v) {
+        return v.empty() ? nullptr : v.data();
+    }
     int coordCount() const { return nCoord.value_or(static_cast<int>(coord.size())); }
     int colorCount() const { return nColor.value_or(static_cast<int>(color.size() / 3)); }
     int normalCount() const { return nNormal.value_or(static_cast<int>(normal.size())); }
 
     const char *applyTo(cIndexedFaceSet3D &node) const {
-        return node.set(data(coord), coordCount(), data(index), static_cast<int>(index.size()), creaseAngle, solid,
-                        colorPerVertex, data(color), colorCount(), data(colorIndex),
+        return node.set(data(coord), coordCount(), data(index), static_cast<int>(index.size()), creaseAngle,
+                        solid, colorPerVertex, data(color), colorCount(), data(colorIndex),
                         static_cast<int>(colorIndex.size()), normalPerVertex, data(normal), normalCount(),
                         data(normalIndex), static_cast<int>(normalIndex.size()));
     }
     cNode *create() const {
-        return snIndexedFaceSet(nullptr, data(coord), coordCount(), data(index), static_cast<int>(index.size()),
-                                creaseAngle, solid, colorPerVertex, data(color), colorCount(), data(colorIndex),
-                                static_cast<int>(colorIndex.size()), normalPerVertex, data(normal), normalCount(),
-                                data(normalIndex), static_cast<int>(normalIndex.size()));
+        return snIndexedFaceSet(nullptr, data(coord), coordCount(), data(index),
+                                static_cast<int>(index.size()), creaseAngle, solid, colorPerVertex,
+                                data(color), colorCount(), data(colorIndex),
+                                static_cast<int>(colorIndex.size()), normalPerVertex, data(normal),
+                                normalCount(), data(normalIndex), static_cast<int>(normalIndex.size()));
     }
 };
 
@@ -53,7 +56,8 @@ FaceSetInput square() {
 }
 
 cIndexedFaceSet3D emptyFaceSet() {
-    return cIndexedFaceSet3D(nullptr, 0, nullptr, 0, 0, 0, 0, nullptr, 0, nullptr, 0, 0, nullptr, 0, nullptr, 0);
+    return cIndexedFaceSet3D(nullptr, 0, nullptr, 0, 0, 0, 0, nullptr, 0, nullptr, 0, 0, nullptr, 0, nullptr,
+                             0);
 }
 
 std::vector<std::string> listOf(cIndexedFaceSet3D &node, int shadeMode, bool cullWasOn = false) {
@@ -116,9 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "Coord index > number of coords"},
         // An index below −1 names no vertex.
         ValidationCase{"IndexBelowMinusOne", [](FaceSetInput &i) { i.index[1] = -2; }, "Coord index < -1"},
-        ValidationCase{"NegativeCoordCount", [](FaceSetInput &i) { i.nCoord = -4; }, "Allocation of array ver failed"},
+        ValidationCase{"NegativeCoordCount", [](FaceSetInput &i) { i.nCoord = -4; },
+                       "Allocation of array ver failed"},
         ValidationCase{"ColorPerFace", [](FaceSetInput &i) { i.color = {1, 0, 0, 0, 1, 0}; }, nullptr},
-        ValidationCase{"ColorsOtherThanFaces", [](FaceSetInput &i) { i.color = {1, 0, 0}; },
+        ValidationCase{"ColorsOtherThanFaces",
+                       [](FaceSetInput &i) {
+                           i.color = {1, 0, 0};
+                       },
                        "Number of colors <> number of faces"},
         ValidationCase{"ColorPerVertex",
                        [](FaceSetInput &i) {
@@ -175,7 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
                            i.normal.assign(3, Vec3{0, 0, 1});
                        },
                        "Number of normals <> number of vertices"},
-        ValidationCase{"NormalsOtherThanFaces", [](FaceSetInput &i) { i.normal.assign(3, Vec3{0, 0, 1}); },
+        ValidationCase{"NormalsOtherThanFaces",
+                       [](FaceSetInput &i) {
+                           i.normal.assign(3, Vec3{0, 0, 1});
+                       },
                        "Number of normals <> number of faces"},
         ValidationCase{"NormalIndexPerVertexOfOtherLength",
                        [](FaceSetInput &i) {
@@ -230,9 +241,9 @@ TEST_F(FaceSetTest, FlatListSendsFaceNormalsAndPerFaceColours) {
     cIndexedFaceSet3D node = emptyFaceSet();
     ASSERT_EQ(input.applyTo(node), nullptr);
     const std::vector<std::string> expected = {
-        "push",         "shade smooth", "begin 9",      "color 1 0 0",  "normal 0 0 1", "vertex 0 0 0",
-        "vertex 1 0 0", "vertex 1 1 0", "end",          "begin 9",      "color 0 1 0",  "normal 0 0 1",
-        "vertex 0 0 0", "vertex 1 1 0", "vertex 0 1 0", "end",          "shade flat",   "pop"};
+        "push",         "shade smooth", "begin 9",      "color 1 0 0", "normal 0 0 1", "vertex 0 0 0",
+        "vertex 1 0 0", "vertex 1 1 0", "end",          "begin 9",     "color 0 1 0",  "normal 0 0 1",
+        "vertex 0 0 0", "vertex 1 1 0", "vertex 0 1 0", "end",         "shade flat",   "pop"};
     EXPECT_EQ(listOf(node, VX_FLAT), expected);
     EXPECT_EQ(listOf(node, VX_NONE), expected);
 }
@@ -277,13 +288,13 @@ TEST_F(FaceSetTest, PerVertexColoursFollowTheirIndexListOrTheVertices) {
     cIndexedFaceSet3D node = emptyFaceSet();
     ASSERT_EQ(input.applyTo(node), nullptr);
     EXPECT_EQ(MeshRecorder{listOf(node, VX_FLAT)}.only("color"),
-              (std::vector<std::string>{"color 1 0 0", "color 0 1 0", "color 0 0 1", "color 1 0 0", "color 0 0 1",
-                                        "color 1 1 1"}));
+              (std::vector<std::string>{"color 1 0 0", "color 0 1 0", "color 0 0 1", "color 1 0 0",
+                                        "color 0 0 1", "color 1 1 1"}));
     input.colorIndex = {3, 3, 3, -1, 0, 1, 2, -1};
     ASSERT_EQ(input.applyTo(node), nullptr);
     EXPECT_EQ(MeshRecorder{listOf(node, VX_FLAT)}.only("color"),
-              (std::vector<std::string>{"color 1 1 1", "color 1 1 1", "color 1 1 1", "color 1 0 0", "color 0 1 0",
-                                        "color 0 0 1"}));
+              (std::vector<std::string>{"color 1 1 1", "color 1 1 1", "color 1 1 1", "color 1 0 0",
+                                        "color 0 1 0", "color 0 0 1"}));
     // Index lists whose −1 entries sit elsewhere than the faces' are never read beyond their end.
     input.colorIndex = {-1, -1, -1, -1, -1, -1, 0, 1};
     ASSERT_EQ(input.applyTo(node), nullptr);
@@ -325,8 +336,10 @@ TEST_F(FaceSetTest, SolidDecidesCullingInsideTheList) {
         cIndexedFaceSet3D node = emptyFaceSet();
         ASSERT_EQ(input.applyTo(node), nullptr);
         const std::vector<std::string> list = listOf(node, VX_SMOOTH, c.wasOn);
-        EXPECT_EQ(std::vector<std::string>(list.begin(), list.begin() + static_cast<long>(c.first.size())), c.first);
-        EXPECT_EQ(std::vector<std::string>(list.end() - static_cast<long>(c.last.size()), list.end()), c.last);
+        EXPECT_EQ(std::vector<std::string>(list.begin(), list.begin() + static_cast<long>(c.first.size())),
+                  c.first);
+        EXPECT_EQ(std::vector<std::string>(list.end() - static_cast<long>(c.last.size()), list.end()),
+                  c.last);
     }
 }
 
@@ -375,11 +388,12 @@ TEST_F(FaceSetTest, CreaseAngleDecidesWhetherAFoldIsSmoothed) {
 TEST_F(FaceSetTest, ACubeStaysFlatAtCreaseAngleThirty) {
     FaceSetInput cube;
     cube.coord = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-    cube.index = {0, 3, 2, 1, -1, 4, 5, 6, 7, -1, 0, 1, 5, 4, -1, 2, 3, 7, 6, -1, 0, 4, 7, 3, -1, 1, 2, 6, 5, -1};
+    cube.index = {0, 3, 2, 1, -1, 4, 5, 6, 7, -1, 0, 1, 5, 4, -1,
+                  2, 3, 7, 6, -1, 0, 4, 7, 3, -1, 1, 2, 6, 5, -1};
     cube.creaseAngle = 30;
     const std::vector<std::string> normals = smoothNormals(cube);
     ASSERT_EQ(normals.size(), 24u);
-    const char *faces[6] = {"normal 0 0 -1", "normal 0 0 1", "normal 0 -1 0",
+    const char *faces[6] = {"normal 0 0 -1", "normal 0 0 1",  "normal 0 -1 0",
                             "normal 0 1 0",  "normal -1 0 0", "normal 1 0 0"};
     for (size_t corner = 0; corner < 24; ++corner) {
         EXPECT_EQ(normals[corner], faces[corner / 4]) << corner;
@@ -392,7 +406,8 @@ TEST_F(FaceSetTest, TwoCoplanarPairsKeepTheirOwnNormals) {
     const float c = 0.5f, s = std::sqrt(3.0f) / 2;
     FaceSetInput input;
     // Level on x < 0, rising by 60 degrees on x > 0; the shared vertex is 0.
-    input.coord = {{0, 0, 0}, {0, 0, 1}, {-1, 0, 1}, {-1, 0, 0}, {-1, 0, -1}, {0, 0, -1}, {c, s, -1}, {c, s, 0}, {c, s, 1}};
+    input.coord = {{0, 0, 0},  {0, 0, 1},  {-1, 0, 1}, {-1, 0, 0}, {-1, 0, -1},
+                   {0, 0, -1}, {c, s, -1}, {c, s, 0},  {c, s, 1}};
     input.index = {0, 3, 2, 1, -1, 0, 5, 4, 3, -1, 0, 7, 6, 5, -1, 0, 1, 8, 7, -1};
     input.creaseAngle = 30;
     const std::vector<std::string> normals = smoothNormals(input);
