@@ -551,3 +551,20 @@ TEST_F(FaceSetSceneTest, IsCompiledIntoTheScenesDisplayList) {
     EXPECT_EQ(pixel(25, 25), RGB(0, 0, 255));
     EXPECT_EQ(pixel(75, 75), RGB(0, 255, 0));
 }
+
+// While the library unloads a scene lets go of its memory only: the face set's destructor makes
+// no OpenGL call, so its list is still there in the context the scene leaves behind.
+TEST_F(FaceSetSceneTest, UnloadingDeletesNoListThroughOpenGL) {
+    auto *node = static_cast<cIndexedFaceSet3D *>(squareAt(10, 10, 40, 40, false).create());
+    render();
+    const GLuint list = node->IndexedFaceSetList.name();
+    const HDC hdc = scene_->hdc;
+    const HGLRC hglrc = scene_->hglrc;
+    scene_->destroy(cScene::Release::memoryOnly);
+    EXPECT_EQ(scene_->root3D, nullptr);
+    ASSERT_TRUE(wglMakeCurrent(hdc, hglrc));
+    EXPECT_TRUE(glIsList(list));
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(hglrc);
+    ReleaseDC(scene_->window, hdc);
+}
