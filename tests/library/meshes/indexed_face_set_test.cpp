@@ -7,6 +7,7 @@
 #include "event_record.h"
 #include "vxobj3d/visible/cindexedfaceset3d.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -567,4 +568,51 @@ TEST_F(FaceSetSceneTest, UnloadingDeletesNoListThroughOpenGL) {
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(hglrc);
     ReleaseDC(scene_->window, hdc);
+}
+
+// Whatever index lists pass the checks (short faces, repeated vertices, −1 entries anywhere in
+// the colour and normal index lists, an open last run), building every variant stays within the
+// arrays; the sanitizer build shows any read beyond them.
+TEST_F(FaceSetTest, ArbitraryAcceptedIndexListsStayWithinTheArrays) {
+    srandstd(7);
+    const auto entry = [](int count) {
+        return static_cast<int>(randstd(static_cast<unsigned>(count) + 1)) - 1;
+    };
+    for (int round = 0; round < 200; ++round) {
+        FaceSetInput input;
+        const int vertices = 1 + static_cast<int>(randstd(6));
+        for (int v = 0; v < vertices; ++v) {
+            input.coord.push_back({static_cast<float>(randstd(5)), static_cast<float>(randstd(5)),
+                                   static_cast<float>(randstd(5))});
+        }
+        const int corners = 1 + static_cast<int>(randstd(14));
+        for (int k = 0; k < corners; ++k) {
+            input.index.push_back(entry(vertices));
+        }
+        const int faces = static_cast<int>(std::count(input.index.begin(), input.index.end(), -1));
+        input.colorPerVertex = static_cast<BOOL>(randstd(2));
+        input.normalPerVertex = static_cast<BOOL>(randstd(2));
+        const int indexLength = input.colorPerVertex ? corners : faces;
+        input.color.assign(9, 0.5f);
+        input.normal.assign(3, Vec3{0, 0, 1});
+        for (int k = 0; k < indexLength; ++k) {
+            input.colorIndex.push_back(entry(3));
+        }
+        for (int k = 0; k < (input.normalPerVertex ? corners : faces); ++k) {
+            input.normalIndex.push_back(entry(3));
+        }
+        input.creaseAngle = static_cast<float>(randstd(180));
+        cIndexedFaceSet3D node = emptyFaceSet();
+        if (input.colorIndex.empty() || input.normalIndex.empty()) {
+            continue; // no face to give a per-face value to
+        }
+        ASSERT_EQ(input.applyTo(node), nullptr) << "round " << round;
+        for (const int mode : {VX_SMOOTH, VX_FLAT, VX_NONE}) {
+            const std::vector<std::string> list = listOf(node, mode);
+            EXPECT_EQ(MeshRecorder{list}.only("begin").size(), static_cast<size_t>(faces));
+        }
+        node.normals.reset(); // smoothing instead of the given normals
+        node.normalCount = 0;
+        EXPECT_EQ(MeshRecorder{listOf(node, VX_SMOOTH)}.only("begin").size(), static_cast<size_t>(faces));
+    }
 }
