@@ -214,3 +214,33 @@ TEST_F(GridSceneTest, SolidCullsOnlyItselfAndAFailedChangeDrawsNothing) {
     render();
     EXPECT_EQ(pixel(25, 25), RGB(0, 0, 0));
 }
+
+// Every accepted grid size, with colours and normals per point or per cell, builds every variant
+// within its arrays (the sanitizer build shows any read beyond them): two triangles per cell.
+TEST_F(GridTest, EverySmallGridStaysWithinItsArrays) {
+    for (int x = 1; x <= 5; ++x) {
+        for (int z = 1; z <= 5; ++z) {
+            if (x * z < 4) {
+                continue;
+            }
+            const int points = x * z, cells = (x - 1) * (z - 1);
+            std::vector<float> heights(static_cast<size_t>(points));
+            for (int p = 0; p < points; ++p) {
+                heights[static_cast<size_t>(p)] = static_cast<float>((p * 7) % 5) * 0.3f;
+            }
+            for (const BOOL perPoint : {0, 1}) {
+                const std::vector<float> colors(3 * static_cast<size_t>(perPoint ? points : cells), 0.5f);
+                const std::vector<Vec3> normals(static_cast<size_t>(perPoint ? points : cells),
+                                                Vec3{0, 1, 0});
+                cElevationGrid3D given =
+                    grid(x, z, heights, 40, colors.data(), perPoint, normals.data(), perPoint);
+                cElevationGrid3D smoothed = grid(x, z, heights, 40, colors.data(), perPoint);
+                for (const int mode : {VX_SMOOTH, VX_FLAT, VX_NONE}) {
+                    EXPECT_EQ(only(listOf(given, mode), "vertex").size(), 6u * static_cast<size_t>(cells));
+                    EXPECT_EQ(only(listOf(smoothed, mode), "vertex").size(), 6u * static_cast<size_t>(cells));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(boxes().empty());
+}
