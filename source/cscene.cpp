@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 void cScene::destroy(Release release) {
+    destroying = true;
     delete root3D;
     delete root2D;
     root2D = root3D = group2D = group3D = nullptr;

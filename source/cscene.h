@@ -65,6 +65,7 @@ struct cScene {
     HDC hdc = nullptr; // from GetDC(window), held until destruction
     HGLRC hglrc = nullptr;
     GLuint listId = 0; // the scene's own display list
+    bool destroying = false; // while `destroy` deletes the nodes (their display lists go with the context)
     RECT windowRect = {};
     RECT clientRect = {}; // right is the viewport width, bottom its height (never 0)
     HMENU sceneMenu = nullptr;
