@@ -3,15 +3,9 @@
 // rebuild it (the shade mode changes before every frame, so the smoothing runs every time).
 //
 // Ratio: list frame / rebuilding frame (goal ≤ 0.5: the list keeps the smoothing out of frames).
-#include "cscene.h"
-
-#include <Dizivava.h>
-#include <benchmark/benchmark.h>
+#include "scene_bench.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -19,18 +13,8 @@ constexpr int gridSide = 100;
 
 cScene *benchScene = nullptr;
 
-LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 bool setUp() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.lpszClassName = "DizivavaMeshBench";
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "bench", WS_POPUP | WS_VISIBLE, 0, 0, 320,
-                                  240, nullptr, nullptr, nullptr, nullptr);
-    benchScene = window ? seOnCreate(window, "bench") : nullptr;
+    benchScene = scene_bench::openScene("DizivavaMeshBench");
     if (benchScene == nullptr) {
         return false;
     }
@@ -66,21 +50,7 @@ BENCHMARK(BM_GridRebuiltEveryFrame)->Unit(benchmark::kMillisecond)->UseRealTime(
 } // namespace
 
 int main(int argc, char **argv) {
-    char root[] = "/tmp/dz-mesh-bench-XXXXXX";
-    if (mkdtemp(root) == nullptr) {
-        return 1;
-    }
-    setenv("DZ_DISPLAY", "headless", 1);
-    setenv("DZ_HOST_ROOT", root, 1);
-    benchmark::Initialize(&argc, argv);
-    if (!setUp()) {
-        return 1;
-    }
-    benchmark::AddCustomContext("ratio: grid list frame/rebuilding frame",
-                                "BM_GridFromItsList / BM_GridRebuiltEveryFrame <= 0.5");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-    return 0;
+    return scene_bench::run(argc, argv, setUp,
+                            {{"ratio: grid list frame/rebuilding frame",
+                              "BM_GridFromItsList / BM_GridRebuiltEveryFrame <= 0.5"}});
 }

@@ -5,16 +5,10 @@
 //
 // Ratios: render / hand loop (goal ≤ 1.10), display-list render / hand loop in a list (goal
 // ≤ 1.05). The pick frame is reported in ms.
-#include "cscene.h"
 #include "current_scene.h"
+#include "scene_bench.h"
 
-#include <Dizivava.h>
 #include <GL/glu.h>
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -37,20 +31,10 @@ Bench &bench() {
     return instance;
 }
 
-LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 // The window, its scene and the boxes, once for every benchmark.
 bool setUp() {
     Bench &b = bench();
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.lpszClassName = "DizivavaRenderBench";
-    RegisterClassA(&windowClass);
-    b.window = CreateWindowExA(0, windowClass.lpszClassName, "bench", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240,
-                               nullptr, nullptr, nullptr, nullptr);
-    b.scene = b.window ? seOnCreate(b.window, "bench") : nullptr;
+    b.scene = scene_bench::openScene("DizivavaRenderBench", &b.window);
     if (b.scene == nullptr) {
         return false;
     }
@@ -195,23 +179,8 @@ BENCHMARK(BM_PickFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char **argv) {
-    // A headless display and a host root of the benchmark's own (the settings file goes there).
-    char root[] = "/tmp/dz-render-bench-XXXXXX";
-    if (mkdtemp(root) == nullptr) {
-        return 1;
-    }
-    setenv("DZ_DISPLAY", "headless", 1);
-    setenv("DZ_HOST_ROOT", root, 1);
-    benchmark::Initialize(&argc, argv);
-    if (!setUp()) {
-        return 1;
-    }
-    benchmark::AddCustomContext("ratio: render/hand loop", "BM_LibraryRender / BM_HandLoop <= 1.10");
-    benchmark::AddCustomContext("ratio: display-list render/hand loop in a list",
-                                "BM_LibraryDisplayList / BM_HandLoopInAList <= 1.05");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-    return 0;
+    return scene_bench::run(argc, argv, setUp,
+                            {{"ratio: render/hand loop", "BM_LibraryRender / BM_HandLoop <= 1.10"},
+                             {"ratio: display-list render/hand loop in a list",
+                              "BM_LibraryDisplayList / BM_HandLoopInAList <= 1.05"}});
 }
