@@ -17,8 +17,8 @@ LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         return procedure ? procedure(handle, message, wParam, lParam) : 0;
     }
 
-    auto &target = *window->queue;
-    if (!target.alive)
+    std::shared_ptr<ThreadQueue> target = window->queue;
+    if (!target->alive)
         return 0;
     auto sent = std::make_shared<SentMessage>();
     sent->window = handle;
@@ -26,8 +26,11 @@ LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     sent->wParam = wParam;
     sent->lParam = lParam;
     sent->sender = self;
-    target.incoming.push_back(sent);
-    target.wake.notify_one();
+    target->incoming.push_back(sent);
+    // Woken after the lock is let go, so the target does not wake only to wait for the lock.
+    lock.unlock();
+    target->wake.notify_one();
+    lock.lock();
     // While waiting, run what others send to this thread, so two threads sending to each
     // other both make progress.
     while (!sent->done) {

@@ -103,6 +103,8 @@ void runSentMessage(ThreadQueue &queue, const std::shared_ptr<SentMessage> &sent
         --queue.sentDepth;
     sent->result = result;
     sent->done = true;
+    // The sender's queue lives while `sent` holds it; it is woken after the lock is let go.
+    lock.unlock();
     sent->sender->wake.notify_one();
 }
 
