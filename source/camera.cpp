@@ -15,11 +15,6 @@ namespace {
 
 constexpr double degreesToRadians = 3.14159265358979323846 / 180.0;
 
-void identity(float matrix[16]) {
-    std::fill(matrix, matrix + 16, 0.0f);
-    matrix[0] = matrix[5] = matrix[10] = matrix[15] = 1.0f;
-}
-
 // Each of the camera frame's vectors turned by `degrees` about `axis`.
 void turnFrame(const Vec3 &axis, float degrees, float *dir, float *up, float *side) {
     float matrix[16];
@@ -32,8 +27,13 @@ void turnFrame(const Vec3 &axis, float degrees, float *dir, float *up, float *si
 
 } // namespace
 
+void identityMatrix(float matrix[16]) {
+    std::fill(matrix, matrix + 16, 0.0f);
+    matrix[0] = matrix[5] = matrix[10] = matrix[15] = 1.0f;
+}
+
 void rotationMatrix(const float axis[3], float angle, float matrix[16]) {
-    identity(matrix);
+    identityMatrix(matrix);
     const double length =
         std::sqrt(double(axis[0]) * axis[0] + double(axis[1]) * axis[1] + double(axis[2]) * axis[2]);
     if (length == 0.0) {
@@ -112,7 +112,7 @@ void cameraToRotate(const float viewDir[3], const float viewUp[3], float eyePos[
     const Vec3 side = unit(cross(forward, toVec3(viewUp)));
     const Vec3 up = cross(side, forward);
     float r[16];
-    identity(r);
+    identityMatrix(r);
     const Vec3 rows[3] = {side, up, {-forward.x, -forward.y, -forward.z}};
     for (int row = 0; row < 3; ++row) {
         r[row] = rows[row].x;

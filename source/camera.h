@@ -3,6 +3,8 @@
 // column order. They are plain arithmetic and need no rendering context.
 #pragma once
 
+void identityMatrix(float matrix[16]);
+
 // The matrix glRotatef(angle, axis) multiplies onto the identity (the identity for a zero axis).
 void rotationMatrix(const float axis[3], float angle, float matrix[16]);
 

@@ -18,6 +18,9 @@ struct cEventList {
     cEventList &operator=(const cEventList &) = delete;
 
     void clear();
+    // Puts a record in front, dropping the oldest beyond maxCount; nothing when it cannot be
+    // allocated.
+    void append(UINT message, DWORD wParam, DWORD lParam);
 
     cEvent *head = nullptr; // the newest record
     int count = 0;

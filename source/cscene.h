@@ -56,6 +56,28 @@ struct cScene {
     int setShadeMode(int mode);
     int setProjectionMode(int mode, double newAngle, double newClipnear, double newClipfar);
     void updateMenuChecks(); // the menu's mode items checked as the modes are
+    // Navigation by mouse and keyboard behind the se… input handlers; each returns 0
+    // (navigation.cpp). x and y are client pixels, y downwards.
+    int onKeyDown(WPARAM key, LPARAM lParam);
+    int onChar(WPARAM character, LPARAM lParam);
+    int onKeyUp(WPARAM key, LPARAM lParam);
+    int onLButtonDown(WPARAM wParam, int x, int y);
+    int onMButtonDown(WPARAM wParam, int x, int y);
+    int onRButtonDown(WPARAM wParam, int x, int y);
+    int onLButtonUp(WPARAM wParam, LPARAM lParam);
+    int onMouseMove(WPARAM wParam, int x, int y);
+    void updateCursor(); // the cursor of the action mode and the held modifiers
+    // The point of the unit hemisphere round the projected model origin under pixel (x, y).
+    void trackballVector(int x, int y, float vector[3]) const;
+    // The camera exports smActionMode, smTranslation, smRotation and smLookAt; each returns 1.
+    int setActionMode(int mode);
+    int setTranslation(float x, float y, float z);
+    int setRotation(float newAngle, float x, float y, float z);
+    int setLookAt(const float eye[3], const float direction[3], const float up[3]);
+    // Ending and undoing motion (motion.cpp); each returns 1 and none renders.
+    int stopMotion();
+    int resetPosition();
+    int resetRotation();
 
     char name[64] = {}; // at most 63 characters
     HWND window = nullptr;
@@ -64,7 +86,7 @@ struct cScene {
     HWND viewDialog = nullptr;
     HDC hdc = nullptr; // from GetDC(window), held until destruction
     HGLRC hglrc = nullptr;
-    GLuint listId = 0; // the scene's own display list
+    GLuint listId = 0;       // the scene's own display list
     bool destroying = false; // while `destroy` deletes the nodes (their display lists go with the context)
     RECT windowRect = {};
     RECT clientRect = {}; // right is the viewport width, bottom its height (never 0)

@@ -4,7 +4,7 @@
 #include "cscene.h"
 #include "current_scene.h"
 #include "guard.h"
-#include "window_mode.h"
+#include "scene_call.h"
 
 namespace {
 
@@ -22,18 +22,6 @@ template <size_t count> void checkItems(HMENU menu, const ModeItem (&items)[coun
     for (const ModeItem &item : items) {
         CheckMenuItem(menu, item.id, MF_BYCOMMAND | (item.value == mode ? MF_CHECKED : MF_UNCHECKED));
     }
-}
-
-// The one frame of the three exports: the window thread's scene in the window mode, else the
-// current scene.
-template <class Operation>
-int modeCall(const char *guardName, MessageCode code, WPARAM wParam, LPARAM lParam, Operation operation) {
-    return guarded(guardName, [&] {
-        if (inWindowMode()) {
-            return static_cast<int>(sendToWindowThread(code, wParam, lParam));
-        }
-        return operation(currentScene());
-    });
 }
 
 } // namespace
@@ -78,20 +66,20 @@ int cScene::setProjectionMode(int mode, double newAngle, double newClipnear, dou
 extern "C" {
 
 int smDrawMode(int mode) {
-    return modeCall("smDrawMode", msgDrawMode, static_cast<WPARAM>(mode), 0,
-                    [&](cScene &scene) { return scene.setDrawMode(mode); });
+    return sceneCall("smDrawMode", msgDrawMode, static_cast<WPARAM>(mode), 0,
+                     [&](cScene &scene) { return scene.setDrawMode(mode); });
 }
 
 int smShadeMode(int mode) {
-    return modeCall("smShadeMode", msgShadeMode, static_cast<WPARAM>(mode), 0,
-                    [&](cScene &scene) { return scene.setShadeMode(mode); });
+    return sceneCall("smShadeMode", msgShadeMode, static_cast<WPARAM>(mode), 0,
+                     [&](cScene &scene) { return scene.setShadeMode(mode); });
 }
 
 int smProjectionMode(int mode, double angle, double clipnear, double clipfar) {
     const double block[3] = {angle, clipnear, clipfar};
-    return modeCall("smProjectionMode", msgProjectionMode, static_cast<WPARAM>(mode),
-                    reinterpret_cast<LPARAM>(block),
-                    [&](cScene &scene) { return scene.setProjectionMode(mode, angle, clipnear, clipfar); });
+    return sceneCall("smProjectionMode", msgProjectionMode, static_cast<WPARAM>(mode),
+                     reinterpret_cast<LPARAM>(block),
+                     [&](cScene &scene) { return scene.setProjectionMode(mode, angle, clipnear, clipfar); });
 }
 
 } // extern "C"
