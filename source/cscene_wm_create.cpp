@@ -21,7 +21,6 @@ namespace {
 // The display-list number of the next scene: the first scene of the process gets 1.
 GLuint listIdCounter = 0;
 
-constexpr int sceneMenuId = 1;
 constexpr WORD rotateCursorId = 112, rotateCtrlCursorId = 114, rotateShiftCursorId = 115, flyCursorId = 109,
                walkCursorId = 110;
 

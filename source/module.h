@@ -8,5 +8,8 @@
 // The library's module handle; null until the first scene creation takes it.
 extern HMODULE libraryModule;
 
+// The scene menu's resource number.
+constexpr int sceneMenuId = 1;
+
 // Takes the module handle when it is still unset.
 void takeLibraryModule();

@@ -8,6 +8,7 @@
 #include "cscene.h"
 #include "enable_flags.h"
 #include "event_record.h"
+#include "module.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,6 +220,20 @@ int cScene::onRButtonDown(WPARAM wParam, int x, int y) {
     noteMouse(*this, x, y, 3);
     eventRecord.hits = 0;
     eventRecord.picked = nullptr;
+    if (enableFlag(*this, VX_POPUPMENU) == 0) {
+        return 0;
+    }
+    if (sceneMenu == nullptr) {
+        sceneMenu = LoadMenuA(libraryModule, MAKEINTRESOURCE(sceneMenuId));
+        updateMenuChecks();
+    }
+    // The "3D" popup, or the "2D" one of a scene without 3D content; the choice comes back to
+    // the window as WM_COMMAND.
+    POINT point = {x, y};
+    ClientToScreen(window, &point);
+    SetCursor(cursors[arrowCursor]);
+    TrackPopupMenu(GetSubMenu(sceneMenu, has3D != 0 ? 0 : 1), TPM_RIGHTBUTTON, point.x, point.y, 0, window,
+                   nullptr);
     return 0;
 }
 

@@ -197,3 +197,34 @@ TEST_F(NavigationTest, AQuickReleaseAcrossTheClockWrapSpins) {
     EXPECT_EQ(scene_->autoRotate, 1);
     smStopMotion();
 }
+
+// The right button opens the scene menu's "3D" popup (the "2D" one without 3D content) at the
+// click's screen point, unless the popup menu is switched off.
+TEST_F(NavigationTest, TheRightButtonOpensThePopup) {
+    struct Shown {
+        HMENU menu = nullptr;
+        int x = 0, y = 0, count = 0;
+    } shown;
+    const DZHOSTRESPONDER responder = {&shown, nullptr,
+                                       [](void *context, HMENU menu, UINT, int x, int y, HWND) -> UINT {
+                                           auto &s = *static_cast<Shown *>(context);
+                                           s = {menu, x, y, s.count + 1};
+                                           return 0;
+                                       }};
+    dzhostSetResponder(&responder);
+    mouse(WM_RBUTTONDOWN, 20, 30);
+    ASSERT_EQ(shown.count, 1);
+    EXPECT_EQ(shown.menu, GetSubMenu(scene_->sceneMenu, 0));
+    POINT expected = {20, 30};
+    ClientToScreen(scene_->window, &expected);
+    EXPECT_EQ(shown.x, expected.x);
+    EXPECT_EQ(shown.y, expected.y);
+    EXPECT_EQ(GetCursor(), scene_->cursors[5]);
+    EXPECT_EQ(eventRecord.button, 3);
+    smClearScene();
+    mouse(WM_RBUTTONDOWN, 20, 30);
+    EXPECT_EQ(shown.menu, GetSubMenu(scene_->sceneMenu, 1));
+    enableFlag(*scene_, VX_POPUPMENU) = 0;
+    mouse(WM_RBUTTONDOWN, 20, 30);
+    EXPECT_EQ(shown.count, 2);
+}
