@@ -87,10 +87,11 @@ UINT MenuTracker::run(HMENU menu, int x, int y) {
     if (!opened)
         return 0;
     HWND top = levels_.front()->level.window;
-    display_.grabInput(top);
     // The window system hands every mouse message of the thread's windows to the top level, in
-    // its client coordinates; those from elsewhere on the screen come through the grab.
+    // its client coordinates; those from elsewhere on the screen come through the grab. The
+    // capture comes first, so that no click taken by the grab reaches the owner.
     SetCapture(top);
+    display_.grabInput(top);
     MSG message;
     while (!done_ && IsWindow(owner_) && IsWindow(top) && nextModalMessage(message)) {
         if (isMouseMessage(message.message)) {
