@@ -131,13 +131,8 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
         drawOverlay(dc, client.right, client.bottom);
         ReleaseDC(window, dc);
         ValidateRect(window, NULL);
-        if (isHeadless()) {
-            if (writeWindowPicture(window, picturePath)) {
-                printf("host_picture: wrote %s\n", picturePath);
-            } else {
-                fail("writing the picture");
-            }
-            PostMessageA(window, WM_CLOSE, 0, 0);
+        if (!writePictureIfHeadless("host_picture", window, picturePath)) {
+            fail("writing the picture");
         }
         return 0;
     }

@@ -110,13 +110,8 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
         return seOnEraseBkgnd(window);
     case WM_PAINT:
         seOnPaint(window);
-        if (isHeadless()) {
-            if (writeWindowPicture(window, picturePath)) {
-                printf("scene_demo: wrote %s\n", picturePath);
-            } else {
-                fail("writing the picture");
-            }
-            PostMessageA(window, WM_CLOSE, 0, 0);
+        if (!writePictureIfHeadless("scene_demo", window, picturePath)) {
+            fail("writing the picture");
         }
         return 0;
     case WM_DESTROY:

@@ -70,6 +70,22 @@ static int isHeadless(void) {
     return strcmp(dzhostDisplayName(), "headless") == 0;
 }
 
+/* After a paint, headless: writes the window's picture to `path`, reports it, and closes the window
+ * as a person would. Returns FALSE only when the picture could not be written. On a real display
+ * it does nothing and returns TRUE. */
+static BOOL writePictureIfHeadless(const char *program, HWND window, const char *path) {
+    BOOL written = TRUE;
+    if (!isHeadless()) {
+        return TRUE;
+    }
+    written = writeWindowPicture(window, path);
+    if (written) {
+        printf("%s: wrote %s\n", program, path);
+    }
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    return written;
+}
+
 /* Registers the window class, opens the window "Dizivava demo" and runs the message loop until
  * the window is closed. Returns 0, or 1 after naming the step that failed on standard error. */
 static int runPictureWindow(const char *program, const char *className, WNDPROC procedure, int width, int height) {
