@@ -5,7 +5,7 @@
 //
 // Ratios: render / hand loop (goal ≤ 1.10), display-list render / hand loop in a list (goal
 // ≤ 1.05). The pick frame is reported in ms.
-#include "current_scene.h"
+#include "scene/current_scene.h"
 #include "scene_bench.h"
 
 #include <GL/glu.h>

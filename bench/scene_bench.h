@@ -2,7 +2,7 @@
 // that runs the benchmarks in a host root of their own (the settings file goes there).
 #pragma once
 
-#include "cscene.h"
+#include "scene/cscene.h"
 
 #include <Dizivava.h>
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 // a node holds while it is in the list, read from the allocator. The selection-name table adds
 // one pointer per name on top; it keeps its high-water size, so it shows only in the first
 // iteration.
-#include "cscene.h"
-#include "current_scene.h"
+#include "scene/cscene.h"
+#include "scene/current_scene.h"
 #include "vxobj3d/visible/cgroup.h"
 
 #include <Dizivava.h>

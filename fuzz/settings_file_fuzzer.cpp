@@ -9,8 +9,8 @@
 // - the settings written for the scene have the file's fixed shape (header, empty line, 41
 //   settings and 7 empty lines between the groups, CR LF ends);
 // - reading that written file back gives the same integers and the same viewpoint name.
-#include "cscene.h"
-#include "settings.h"
+#include "scene/cscene.h"
+#include "scene/settings.h"
 
 #include <cstdint>
 #include <cstdio>

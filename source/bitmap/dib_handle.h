@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bitmap/dib_layout.h"
-#include "error_box.h"
+#include "scene/error_box.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 // The file takes the target's place only once every byte is out, so a failed write never leaves a
 // damaged or truncated file where an existing one was.
 #include "bitmap/dib_handle.h"
-#include "replacing_file.h"
+#include "bitmap/replacing_file.h"
 
 #include <Dizivava.h>
 

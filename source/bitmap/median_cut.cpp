@@ -1,7 +1,7 @@
 #include "bitmap/median_cut.h"
 
 #include "bitmap/colour_rules.h"
-#include "error_box.h"
+#include "scene/error_box.h"
 
 namespace {
 

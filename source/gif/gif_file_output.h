@@ -2,7 +2,7 @@
 // byte is out; a write that fails at any point leaves an existing file as it was.
 #pragma once
 
-#include "replacing_file.h"
+#include "bitmap/replacing_file.h"
 
 #include <windows.h>
 

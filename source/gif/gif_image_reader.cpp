@@ -1,6 +1,6 @@
 #include "gif/gif_image_reader.h"
 
-#include "error_box.h"
+#include "scene/error_box.h"
 #include "gif/gif_file_input.h"
 #include "gif/gif_interlace.h"
 #include "gif/gif_lzw_decoder.h"

@@ -1,6 +1,6 @@
 #include "gif/gif_lzw_encoder.h"
 
-#include "error_box.h"
+#include "scene/error_box.h"
 #include "gif/gif_codec_state.h"
 #include "gif/gif_messages.h"
 

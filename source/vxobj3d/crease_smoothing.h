@@ -2,7 +2,7 @@
 // round its vertex that meet at less than the crease angle, so that sharper edges stay visible.
 #pragma once
 
-#include "vec3_math.h"
+#include "scene/vec3_math.h"
 
 #include <new>
 #include <vector>

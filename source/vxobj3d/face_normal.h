@@ -2,7 +2,7 @@
 // vertices to: OpenGL when drawing, a recorder in the tests.
 #pragma once
 
-#include "vec3_math.h"
+#include "scene/vec3_math.h"
 
 // The unit normal of the triangle p0, p1, p2: (p0 − p1) × (p1 − p2), normalised. Counter-clockwise
 // corners seen from the viewer give a normal towards the viewer. Not finite for a degenerate

@@ -1,7 +1,7 @@
 // The input of the mesh nodes: copies of the caller's arrays, and the error box of a violation.
 #pragma once
 
-#include "error_box.h"
+#include "scene/error_box.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "vxobj3d/mesh_list.h"
 
-#include "cscene.h"
-#include "current_scene.h"
+#include "scene/cscene.h"
+#include "scene/current_scene.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // drawn directly): OpenGL calls when drawing, a recorder in the tests.
 #pragma once
 
-#include "vec3_math.h"
+#include "scene/vec3_math.h"
 
 struct GLMeshSink {
     void cullFace(bool on) { on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE); }

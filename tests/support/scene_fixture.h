@@ -7,9 +7,9 @@
 
 #include <host_test.h>
 
-#include "cscene.h"
-#include "cspwhlist.h"
-#include "current_scene.h"
+#include "scene/cscene.h"
+#include "scene/cspwhlist.h"
+#include "scene/current_scene.h"
 #include "vxobj3d/visible/cgroup.h"
 
 #include <Dizivava.h>

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/caxis3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // a pyramid arrow head at both ends and a stroke letter beyond the positive end.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 #include "vxobj3d/quadric.h"
 
 #include <vector>

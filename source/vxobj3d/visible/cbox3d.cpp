@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/cbox3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 #include "vxobj3d/face_normal.h"
 
 #include <algorithm>

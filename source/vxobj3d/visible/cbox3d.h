@@ -5,7 +5,7 @@
 // With orientation VX_OUTSIDE the faces look outwards, with any other value inwards.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cBox3D : cNode {
     static constexpr int typeNumber = 1003;

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/ccolor3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cColor3D::set(float red, float green, float blue) {
     color[0] = red;

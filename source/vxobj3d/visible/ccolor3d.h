@@ -1,7 +1,7 @@
 // cColor3D: sets the current OpenGL colour for the nodes drawn after it.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cColor3D : cNode {
     static constexpr int typeNumber = 2001;

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/ccylinder3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cCylinder3D::set(float newHeight, float newBaseRadius, float newTopRadius, BOOL withBottomCap,
                       BOOL withTopCap, int newSlices, int newStacks, int drawStyle, int normals,

@@ -2,7 +2,7 @@
 // with optional end caps that face away from the cylinder (or into it for GLU_INSIDE).
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 #include "vxobj3d/quadric.h"
 
 struct cCylinder3D : cNode {

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/cdisk3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cDisk3D::set(float newInnerRadius, float newOuterRadius, int newSlices, int newLoops,
                   float newStartAngle, float newSweepAngle, int drawStyle, int normals, int orientation) {

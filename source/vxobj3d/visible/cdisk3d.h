@@ -1,7 +1,7 @@
 // cDisk3D: a GLU disk, ring or disk sector round the z axis at z = 0.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 #include "vxobj3d/quadric.h"
 
 struct cDisk3D : cNode {

@@ -4,7 +4,7 @@
 // rebuilt when the shade mode of the scene being drawn changes.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 #include "vxobj3d/crease_smoothing.h"
 #include "vxobj3d/mesh_list.h"
 #include "vxobj3d/mesh_sink.h"

@@ -1,8 +1,8 @@
 #include "vxobj3d/visible/cenable3d.h"
 
-#include "current_scene.h"
-#include "enable_flags.h"
-#include "node_frame.h"
+#include "scene/current_scene.h"
+#include "scene/enable_flags.h"
+#include "scene/node_frame.h"
 
 void cEnable3D::set(int newCode, BOOL newValue) {
     code = newCode;

@@ -3,7 +3,7 @@
 // culling node also switches culling at once.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cEnable3D : cNode {
     static constexpr int typeNumber = 2002;

@@ -2,9 +2,9 @@
 // drawing the children in order.
 #include "vxobj3d/visible/cgroup.h"
 
-#include "cscene.h"
-#include "current_scene.h"
-#include "selection_names.h"
+#include "scene/cscene.h"
+#include "scene/current_scene.h"
+#include "scene/selection_names.h"
 
 cGroup::~cGroup() {
     deleteChildren();

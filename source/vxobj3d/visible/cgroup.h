@@ -4,7 +4,7 @@
 // setCursor put it. The group owns its children: remove, clear and its destructor delete them.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cGroup : cNode {
     static constexpr int typeNumber = 1007;

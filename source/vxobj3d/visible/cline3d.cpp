@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/cline3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cLine3D::set(Vec3 p1, Vec3 p2) {
     points[0] = p1;

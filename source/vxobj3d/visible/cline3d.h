@@ -1,7 +1,7 @@
 // cLine3D: a line segment between two points; no normal, no colour.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cLine3D : cNode {
     static constexpr int typeNumber = 1009;

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/cpoint3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cPoint3D::set(Vec3 newPosition, const float *newColor) {
     position = newPosition;

@@ -1,7 +1,7 @@
 // cPoint3D: one point, optionally with a colour that stays current for the nodes after it.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cPoint3D : cNode {
     static constexpr int typeNumber = 1012;

@@ -1,7 +1,7 @@
 // cPopMatrix3D: restores the modelview matrix the last cPushMatrix3D saved (glPopMatrix).
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cPopMatrix3D : cNode {
     static constexpr int typeNumber = 2008;

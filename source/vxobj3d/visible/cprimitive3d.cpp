@@ -1,7 +1,7 @@
 #include "vxobj3d/visible/cprimitive3d.h"
 
-#include "argument_checks.h"
-#include "node_frame.h"
+#include "scene/argument_checks.h"
+#include "scene/node_frame.h"
 #include "vxobj3d/face_normal.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // make a whole face of the primitive are not sent, and nothing is ever read beyond the copy.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 #include "vxobj3d/face_normal.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/cpushmatrix3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cPushMatrix3D::draw() {
     glPushMatrix();

@@ -2,7 +2,7 @@
 // scopes the transforms between them.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cPushMatrix3D : cNode {
     static constexpr int typeNumber = 2009;

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/crotate3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cRotate3D::set(float newAngle, Vec3 newAxis, float newStep) {
     angle = newAngle;

@@ -3,7 +3,7 @@
 // step more.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cRotate3D : cNode {
     static constexpr int typeNumber = 2007;

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/cscale3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cScale3D::draw() {
     glScalef(factors.x, factors.y, factors.z);

@@ -1,7 +1,7 @@
 // cScale3D: multiplies a scaling onto the modelview matrix.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cScale3D : cNode {
     static constexpr int typeNumber = 2010;

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/csphere3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cSphere3D::set(float newRadius, int newSlices, int newStacks, int drawStyle, int normals,
                     int orientation) {

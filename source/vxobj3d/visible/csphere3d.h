@@ -1,7 +1,7 @@
 // cSphere3D: a GLU sphere centred on the origin.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 #include "vxobj3d/quadric.h"
 
 struct cSphere3D : cNode {

@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/ctetragon3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 #include "vxobj3d/face_normal.h"
 
 void cTetragon3D::set(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4) {

@@ -2,7 +2,7 @@
 // its own flat normal (a non-planar tetragon shows a crease along p1–p3).
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cTetragon3D : cNode {
     static constexpr int typeNumber = 1016;

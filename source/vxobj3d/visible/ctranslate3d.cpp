@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/ctranslate3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 
 void cTranslate3D::draw() {
     glTranslatef(translation.x, translation.y, translation.z);

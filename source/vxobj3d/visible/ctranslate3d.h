@@ -1,7 +1,7 @@
 // cTranslate3D: multiplies a translation onto the modelview matrix.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cTranslate3D : cNode {
     static constexpr int typeNumber = 2011;

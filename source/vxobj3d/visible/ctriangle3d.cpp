@@ -1,6 +1,6 @@
 #include "vxobj3d/visible/ctriangle3d.h"
 
-#include "node_frame.h"
+#include "scene/node_frame.h"
 #include "vxobj3d/face_normal.h"
 
 void cTriangle3D::set(Vec3 p1, Vec3 p2, Vec3 p3) {

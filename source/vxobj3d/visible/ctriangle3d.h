@@ -2,7 +2,7 @@
 // on for the nodes after it until the next frame starts.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cTriangle3D : cNode {
     static constexpr int typeNumber = 1017;

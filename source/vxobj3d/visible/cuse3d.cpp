@@ -1,7 +1,7 @@
 #include "vxobj3d/visible/cuse3d.h"
 
-#include "argument_checks.h"
-#include "node_frame.h"
+#include "scene/argument_checks.h"
+#include "scene/node_frame.h"
 
 void cUse3D::draw() {
     // A cUse3D reached again while it draws its target (a use of its own enclosing group)

@@ -2,7 +2,7 @@
 // the target, which must stay alive while the cUse3D is in a list.
 #pragma once
 
-#include "cnode.h"
+#include "scene/cnode.h"
 
 struct cUse3D : cNode {
     static constexpr int typeNumber = 1020;

@@ -2,9 +2,9 @@
 // and walk modes, which advances continuous motion by one step per render.
 #include "render_fixture.h"
 
-#include "camera.h"
-#include "event_record.h"
-#include "vec3_math.h"
+#include "interaction/camera.h"
+#include "scene/event_record.h"
+#include "scene/vec3_math.h"
 
 #include <GL/glu.h>
 

@@ -3,8 +3,8 @@
 // and it finds its own module and resources, not the first build's.
 #include "scene_fixture.h"
 
-#include "argument_checks.h"
-#include "module.h"
+#include "scene/argument_checks.h"
+#include "scene/module.h"
 
 #include <csignal>
 #include <functional>

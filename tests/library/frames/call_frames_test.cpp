@@ -3,10 +3,10 @@
 // ends the process on a fault.
 #include "scene_fixture.h"
 
-#include "event_frame.h"
-#include "message_codes.h"
-#include "node_frame.h"
-#include "window_mode.h"
+#include "scene/event_frame.h"
+#include "scene/message_codes.h"
+#include "scene/node_frame.h"
+#include "scene/window_mode.h"
 
 #include <atomic>
 #include <future>

@@ -2,7 +2,7 @@
 // vertex and normal order, and what each node draws at known pixels.
 #include "render_fixture.h"
 
-#include "camera.h"
+#include "interaction/camera.h"
 #include "vxobj3d/face_normal.h"
 #include "vxobj3d/visible/cbox3d.h"
 #include "vxobj3d/visible/cpoint3d.h"

@@ -2,7 +2,7 @@
 // their facing, and the axis cross's lines.
 #include "render_fixture.h"
 
-#include "enable_flags.h"
+#include "scene/enable_flags.h"
 #include "vxobj3d/visible/caxis3d.h"
 #include "vxobj3d/visible/ccylinder3d.h"
 

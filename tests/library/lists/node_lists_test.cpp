@@ -3,7 +3,7 @@
 // selection names of nodes.
 #include "scene_fixture.h"
 
-#include "selection_names.h"
+#include "scene/selection_names.h"
 
 #include <functional>
 

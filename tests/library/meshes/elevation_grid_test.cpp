@@ -3,7 +3,7 @@
 #include "mesh_recorder.h"
 #include "render_fixture.h"
 
-#include "enable_flags.h"
+#include "scene/enable_flags.h"
 #include "vxobj3d/visible/celevationgrid3d.h"
 
 #include <climits>

@@ -3,8 +3,8 @@
 #include "mesh_recorder.h"
 #include "render_fixture.h"
 
-#include "enable_flags.h"
-#include "event_record.h"
+#include "scene/enable_flags.h"
+#include "scene/event_record.h"
 #include "vxobj3d/visible/cindexedfaceset3d.h"
 
 #include <algorithm>

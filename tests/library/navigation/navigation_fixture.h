@@ -5,8 +5,8 @@
 
 #include "render_fixture.h"
 
-#include "enable_flags.h"
-#include "event_record.h"
+#include "scene/enable_flags.h"
+#include "scene/event_record.h"
 
 class NavigationTest : public RenderTest {
 protected:

@@ -2,7 +2,7 @@
 // what reaches OpenGL before and after the view transform.
 #include "render_fixture.h"
 
-#include "camera.h"
+#include "interaction/camera.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // The nearest hit of a selection buffer, and pick frames rendered through the scene object.
 #include "render_fixture.h"
 
-#include "event_record.h"
-#include "render.h"
+#include "scene/event_record.h"
+#include "scene/render.h"
 
 #include <initializer_list>
 

@@ -3,7 +3,7 @@
 // the scene being drawn.
 #include "render_fixture.h"
 
-#include "enable_flags.h"
+#include "scene/enable_flags.h"
 #include "vxobj3d/visible/crotate3d.h"
 
 #include <functional>

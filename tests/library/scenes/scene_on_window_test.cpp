@@ -2,9 +2,9 @@
 // what seOnDestroy and the end of the process take down again.
 #include "scene_fixture.h"
 
-#include "module.h"
-#include "selection_names.h"
-#include "window_mode.h"
+#include "scene/module.h"
+#include "scene/selection_names.h"
+#include "scene/window_mode.h"
 
 #include <host_wgl.h>
 

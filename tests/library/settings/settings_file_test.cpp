@@ -3,7 +3,7 @@
 // would break scene creation).
 #include "scene_fixture.h"
 
-#include "settings.h"
+#include "scene/settings.h"
 
 #include <host_wgl.h>
 

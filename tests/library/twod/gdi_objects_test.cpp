@@ -2,7 +2,7 @@
 // float colours, read back from the objects and seen on the window.
 #include "twod_fixture.h"
 
-#include "colour_ref.h"
+#include "twod/colour_ref.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 // lists that hold nothing to draw.
 #include "twod_fixture.h"
 
-#include "cobj_2d_lines.h"
+#include "twod/cobj_2d_lines.h"
 
 using LineNodesTest = TwoDDrawingTest;
 

@@ -3,12 +3,12 @@
 // 2D pass drawn over the swapped 3D picture.
 #include "twod_fixture.h"
 
-#include "cobj_2d_lines.h"
-#include "cobj_2d_curves.h"
-#include "cobj_2d_state.h"
-#include "cobj_2d_placement.h"
-#include "cobj_2d_text.h"
-#include "window_mode.h"
+#include "twod/cobj_2d_lines.h"
+#include "twod/cobj_2d_curves.h"
+#include "twod/cobj_2d_state.h"
+#include "twod/cobj_2d_placement.h"
+#include "twod/cobj_2d_text.h"
+#include "scene/window_mode.h"
 
 using PlacementTest = TwoDTest;
 

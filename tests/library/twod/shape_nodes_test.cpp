@@ -2,7 +2,7 @@
 // arcs and pies in a bounding box, and single pixels.
 #include "twod_fixture.h"
 
-#include "cobj_2d_curves.h"
+#include "twod/cobj_2d_curves.h"
 
 #include <limits>
 

@@ -2,8 +2,8 @@
 // reaching to the client area's edges, and bitmaps in their own size or fitted to the window.
 #include "twod_fixture.h"
 
-#include "cobj_2d_bitmap.h"
-#include "cobj_2d_text.h"
+#include "twod/cobj_2d_bitmap.h"
+#include "twod/cobj_2d_text.h"
 
 class TextBitmapNodesTest : public TwoDTest {
 protected:

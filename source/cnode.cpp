@@ -1,7 +1,0 @@
-#include "cnode.h"
-
-#include "selection_names.h"
-
-cNode::~cNode() {
-    dropSelectionName(this);
-}

@@ -1,7 +1,0 @@
-#include "error_box.h"
-
-#include <windows.h>
-
-void showErrorBox(const char *text) {
-    MessageBoxA(nullptr, text, "Dizivava Error Message", MB_SETFOREGROUND);
-}

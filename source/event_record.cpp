@@ -1,3 +1,0 @@
-#include "event_record.h"
-
-EventRecord eventRecord = {};

@@ -1,0 +1,36 @@
+// The operations that end or undo the scene's motion: stopMotion, resetPosition, resetRotation.
+// None of them renders; the change shows with the next render.
+#include "scene/cscene.h"
+
+#include <algorithm>
+
+int cScene::stopMotion() {
+    autoRotate = 0;
+    rotAngle = 0;
+    deltaYaw = deltaPitch = 0;
+    pitchRate = yawRate = rollRate = 0;
+    speed = 0;
+    return 1;
+}
+
+int cScene::resetPosition() {
+    rotAngle = iniRot;
+    std::copy(iniAxis, iniAxis + 3, rotAxis);
+    std::copy(iniPos, iniPos + 3, eyePos);
+    std::copy(homeDir, homeDir + 3, viewDir);
+    std::copy(homeUp, homeUp + 3, viewUp);
+    std::copy(homeSide, homeSide + 3, viewSide);
+    deltaYaw = deltaPitch = 0;
+    speed = 0;
+    pitchRate = rollRate = yawRate = 0;
+    autoRotate = 0;
+    return resetRotation();
+}
+
+int cScene::resetRotation() {
+    // The render relies on the identity at the bottom of the current context's modelview stack.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glGetFloatv(GL_MODELVIEW_MATRIX, rotMatrix);
+    return 1;
+}

@@ -1,0 +1,7 @@
+#include "scene/cnode.h"
+
+#include "scene/selection_names.h"
+
+cNode::~cNode() {
+    dropSelectionName(this);
+}

@@ -1,0 +1,3 @@
+#include "scene/event_record.h"
+
+EventRecord eventRecord = {};
