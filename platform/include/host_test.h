@@ -47,12 +47,21 @@ DZHOST_API int dzhostPresentCount(HWND window);
 
 /* ---- the responder --------------------------------------------------------------------------- */
 /* Questions the host asks a person. A null member leaves that question to the display. */
+struct tagOFNA; /* OPENFILENAMEA */
 typedef struct DZHOSTRESPONDER {
     void *context;
     /* The button the person chose (IDOK, IDYES …). */
     int (*messageBox)(void *context, HWND owner, const char *text, const char *caption, UINT style);
     /* The command chosen from the popup `menu` shown at screen point (x, y); 0 dismisses it. */
     UINT (*popupMenu)(void *context, HMENU menu, UINT flags, int x, int y, HWND owner);
+    /* Acts on a modal dialog once it has been initialised and shown, as a person would (set
+     * texts, click buttons); the modal loop then runs until the dialog ends. Null presses Cancel. */
+    int (*dialog)(void *context, HWND dialog);
+    /* Fills ofn->lpstrFile as a person's choice in an open (save FALSE) or save dialog would;
+     * FALSE cancels. */
+    BOOL (*fileDialog)(void *context, struct tagOFNA *ofn, BOOL save);
+    /* The result of ShellExecuteA (above 32 for success) in place of starting anything. */
+    int (*shellOpen)(void *context, const char *verb, const char *file, const char *directory, int show);
 } DZHOSTRESPONDER;
 
 /* Installs a responder for the whole process (copied); null restores the display's own. */

@@ -47,7 +47,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         boxes().clear();
-        const DZHOSTRESPONDER responder = {nullptr, recordBox, nullptr};
+        DZHOSTRESPONDER responder = {};
+        responder.messageBox = recordBox;
         dzhostSetResponder(&responder);
     }
 

@@ -74,7 +74,9 @@ protected:
                                  nullptr, nullptr, nullptr);
         ASSERT_NE(owner_, nullptr);
 
-        DZHOSTRESPONDER responder = {&script_, nullptr, answerPopup};
+        DZHOSTRESPONDER responder = {};
+        responder.context = &script_;
+        responder.popupMenu = answerPopup;
         dzhostSetResponder(&responder);
     }
     void TearDown() override {
@@ -184,8 +186,9 @@ TEST_F(PopupMenuTest, BadMenuOrOwnerFailsWithoutAsking) {
 }
 
 TEST_F(PopupMenuTest, WithoutAPopupAnswerTheHeadlessDisplayDismisses) {
-    const DZHOSTRESPONDER boxesOnly = {&script_, nullptr, nullptr};
-    for (const DZHOSTRESPONDER *responder : {&boxesOnly, static_cast<const DZHOSTRESPONDER *>(nullptr)}) {
+    DZHOSTRESPONDER boxesOnly = {};
+    boxesOnly.context = &script_;
+    for (const DZHOSTRESPONDER *responder : {static_cast<const DZHOSTRESPONDER *>(&boxesOnly), static_cast<const DZHOSTRESPONDER *>(nullptr)}) {
         dzhostSetResponder(responder);
         EXPECT_EQ(TrackPopupMenu(threeD_, TPM_RETURNCMD, 0, 0, 0, owner_, nullptr), 0);
         EXPECT_EQ(TrackPopupMenu(threeD_, 0, 0, 0, 0, owner_, nullptr), FALSE);

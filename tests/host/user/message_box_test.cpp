@@ -36,7 +36,9 @@ protected:
     }
     void answerWith(int answer) {
         script_.answer = answer;
-        DZHOSTRESPONDER responder = {&script_, answerBox, nullptr};
+        DZHOSTRESPONDER responder = {};
+        responder.context = &script_;
+        responder.messageBox = answerBox;
         dzhostSetResponder(&responder);
     }
     // What the box printed on stderr, and its answer.
@@ -128,9 +130,10 @@ TEST_F(MessageBoxTest, HeadlessTheLineIsUtf8) {
 }
 
 TEST_F(MessageBoxTest, WithoutABoxAnswerTheDisplayAnswers) {
-    const DZHOSTRESPONDER menusOnly = {&script_, nullptr, nullptr};
+    DZHOSTRESPONDER menusOnly = {};
+    menusOnly.context = &script_;
     answerWith(IDCANCEL);
-    for (const DZHOSTRESPONDER *responder : {&menusOnly, static_cast<const DZHOSTRESPONDER *>(nullptr)}) {
+    for (const DZHOSTRESPONDER *responder : {static_cast<const DZHOSTRESPONDER *>(&menusOnly), static_cast<const DZHOSTRESPONDER *>(nullptr)}) {
         dzhostSetResponder(responder);
         int answer = 0;
         EXPECT_EQ(headlessOutput("text", "caption", MB_OKCANCEL, &answer), "caption: text\n");

@@ -174,7 +174,9 @@ class BitmapTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        DZHOSTRESPONDER responder = {this, &BitmapTest::recordBox, nullptr};
+        DZHOSTRESPONDER responder = {};
+        responder.context = this;
+        responder.messageBox = &BitmapTest::recordBox;
         dzhostSetResponder(&responder);
     }
     void TearDown() override {

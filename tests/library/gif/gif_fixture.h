@@ -338,7 +338,9 @@ class GifTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        DZHOSTRESPONDER responder = {this, &GifTest::recordBox, nullptr};
+        DZHOSTRESPONDER responder = {};
+        responder.context = this;
+        responder.messageBox = &GifTest::recordBox;
         dzhostSetResponder(&responder);
     }
     void TearDown() override {

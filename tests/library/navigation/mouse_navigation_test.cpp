@@ -205,12 +205,13 @@ TEST_F(NavigationTest, TheRightButtonOpensThePopup) {
         HMENU menu = nullptr;
         int x = 0, y = 0, count = 0;
     } shown;
-    const DZHOSTRESPONDER responder = {&shown, nullptr,
-                                       [](void *context, HMENU menu, UINT, int x, int y, HWND) -> UINT {
-                                           auto &s = *static_cast<Shown *>(context);
-                                           s = {menu, x, y, s.count + 1};
-                                           return 0;
-                                       }};
+    DZHOSTRESPONDER responder = {};
+    responder.context = &shown;
+    responder.popupMenu = [](void *context, HMENU menu, UINT, int x, int y, HWND) -> UINT {
+        auto &s = *static_cast<Shown *>(context);
+        s = {menu, x, y, s.count + 1};
+        return 0;
+    };
     dzhostSetResponder(&responder);
     mouse(WM_RBUTTONDOWN, 20, 30);
     ASSERT_EQ(shown.count, 1);
