@@ -87,8 +87,9 @@ static BOOL writePictureIfHeadless(const char *program, HWND window, const char 
 }
 
 /* Registers the window class, opens the window "Dizivava demo" and runs the message loop until
- * the window is closed. Returns 0, or 1 after naming the step that failed on standard error. */
-static int runPictureWindow(const char *program, const char *className, WNDPROC procedure, int width, int height) {
+ * the window is closed. Returns 0, or 1 after naming the step that failed on standard error.
+ * (Inline: the console demo shares the picture but opens no window of its own.) */
+static inline int runPictureWindow(const char *program, const char *className, WNDPROC procedure, int width, int height) {
     WNDCLASSA windowClass;
     MSG message;
 
