@@ -89,14 +89,29 @@ TEST_F(EventQueueTest, AWaitForOneKeyIgnoresTheOthers) {
 // With Ctrl or Shift held a key is not recorded and a key without a character ends nothing; a
 // character ends the wait and lets go of both modifiers.
 TEST_F(EventQueueTest, CtrlAndShiftHeldKeepTheKeyAndAKeyWithoutCharacterWaits) {
-    dzhostInjectKey(hwnd_, VK_SHIFT, TRUE);
-    int given = 0;
-    const EventRecord record = waitWhile(waitForKeys, 0, [&] { type(hwnd_, ++given < 4 ? VK_LEFT : 'B'); });
-    EXPECT_GE(given, 4) << "Shift+Left did not end the wait";
-    EXPECT_EQ(record.character, 'B');
-    EXPECT_EQ(record.key, 0u) << "no key recorded while Shift is held";
-    EXPECT_TRUE(waitUntil([] { return shiftDown == 0; }));
-    dzhostInjectKey(hwnd_, VK_SHIFT, FALSE);
+    for (const UINT modifier : {VK_SHIFT, VK_CONTROL}) {
+        eventRecord.key = 0;
+        dzhostInjectKey(hwnd_, modifier, TRUE);
+        int given = 0;
+        const EventRecord record =
+            waitWhile(waitForKeys, 0, [&] { type(hwnd_, ++given < 4 ? VK_LEFT : 'B'); });
+        EXPECT_GE(given, 4) << "a key without a character ended the wait, modifier " << modifier;
+        EXPECT_NE(record.character, 0);
+        EXPECT_EQ(record.key, 0u) << "no key recorded while a modifier is held, modifier " << modifier;
+        EXPECT_EQ(ctrlDown, 0);
+        EXPECT_EQ(shiftDown, 0);
+        dzhostInjectKey(hwnd_, modifier, FALSE);
+        settle();
+    }
+}
+
+// A key press records its key and scene only for a waiting program.
+TEST_F(EventQueueTest, AKeyWithoutAWaitingProgramIsNotRecorded) {
+    type(hwnd_, 'A');
+    settle();
+    EXPECT_EQ(eventRecord.key, 0u);
+    EXPECT_EQ(eventRecord.scene, nullptr);
+    EXPECT_EQ(swEventExists(WM_CHAR), 1) << "but queued";
 }
 
 TEST_F(EventQueueTest, AWaitForButtonsEndsOnARightPressWithoutPick) {
