@@ -13,6 +13,18 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
+
+namespace {
+
+// Every cWind made, for the life of the process: the library never frees one, and keeps them
+// reachable rather than lost.
+std::vector<cWind *> &madeWindows() {
+    static auto *made = new std::vector<cWind *>;
+    return *made;
+}
+
+} // namespace
 
 cWind::cWind(const char *windowTitle, int width, int height, int windowLeft, int windowTop, DWORD windowStyle)
     : style(windowStyle), left(windowLeft), top(windowTop), right(windowLeft + width), bottom(windowTop + height) {
@@ -99,6 +111,9 @@ cWind *swCreateWind(const char *title, int width, int height, int left, int top,
             return nullptr;
         }
         cWind *window = new (std::nothrow) cWind(title, width, height, left, top, style);
+        if (window != nullptr) {
+            madeWindows().push_back(window);
+        }
         windowBeingCreated = window;
         if (window == nullptr || window->hwnd == nullptr) {
             windowBeingCreated = nullptr;
