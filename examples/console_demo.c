@@ -49,11 +49,28 @@ static const char *nodeName(const cNode *picked, cNode *const nodes[3]) {
     return "nothing";
 }
 
-static void printEvent(const EventRecord *record, cNode *const nodes[3]) {
-    if (record->button != 0) {
+/* What the wait ended on, from the records the scene's queue took in meanwhile: the record's
+ * fields keep their values from earlier events, the queue tells which kind this one was. */
+static UINT eventKind(void) {
+    UINT kind = 0;
+    const DWORD *taken;
+    while ((taken = swGetEvent(0)) != NULL) {
+        if (taken[0] == WM_LBUTTONDOWN || taken[0] == WM_MBUTTONDOWN || taken[0] == WM_RBUTTONDOWN) {
+            kind = WM_LBUTTONDOWN;
+        } else if (taken[0] == WM_CHAR && kind != WM_LBUTTONDOWN) {
+            kind = WM_CHAR;
+        } else if (taken[0] == WM_KEYDOWN && kind == 0) {
+            kind = WM_KEYDOWN;
+        }
+    }
+    return kind;
+}
+
+static void printEvent(const EventRecord *record, UINT kind, cNode *const nodes[3]) {
+    if (kind == WM_LBUTTONDOWN) {
         printf("console_demo: button %d at (%d, %d), %d hit(s), picked %s\n", record->button, record->x,
                record->y, record->hits, record->hits != 0 ? nodeName(record->picked, nodes) : "nothing");
-    } else if (record->character != 0) {
+    } else if (kind == WM_CHAR) {
         printf("console_demo: character '%c', key 0x%02X\n", record->character, record->key);
     } else {
         printf("console_demo: key 0x%02X without a character\n", record->key);
@@ -91,12 +108,11 @@ int main(int argc, char **argv) {
     }
     /* Keys (1) and mouse buttons (2); the wait ends without a scene once the window is gone. */
     for (;;) {
-        record.button = 0;
         swWaitForEvent(&record, 1 | 2, 0);
         if (record.scene == NULL) {
             break;
         }
-        printEvent(&record, nodes);
+        printEvent(&record, eventKind(), nodes);
         ++events;
     }
     printf("console_demo: the window was closed after %d event(s)\n", events);
