@@ -121,8 +121,9 @@ bool setUp() {
 } // namespace
 
 int main(int argc, char **argv) {
-    return scene_bench::run(argc, argv, setUp,
-                            {{"ratio: marshalled snBox/embedded snBox + round trip",
-                              "BM_MarshalledBox / BM_EmbeddedBoxPlusRoundTrip <= 1.2"},
-                             {"ratio: drag step to frame/one render", "BM_DragStepToFrame / BM_CrowdedRender"}});
+    return scene_bench::run(
+        argc, argv, setUp,
+        {{"ratio: marshalled snBox/embedded snBox + round trip",
+          "BM_MarshalledBox / BM_EmbeddedBoxPlusRoundTrip <= 1.2"},
+         {"ratio: drag step to frame/one render", "BM_DragStepToFrame / BM_CrowdedRender"}});
 }

@@ -27,7 +27,8 @@ std::vector<cWind *> &madeWindows() {
 } // namespace
 
 cWind::cWind(const char *windowTitle, int width, int height, int windowLeft, int windowTop, DWORD windowStyle)
-    : style(windowStyle), left(windowLeft), top(windowTop), right(windowLeft + width), bottom(windowTop + height) {
+    : style(windowStyle), left(windowLeft), top(windowTop), right(windowLeft + width),
+      bottom(windowTop + height) {
     if (windowTitle != nullptr) {
         const size_t length = strnlen(windowTitle, sizeof title - 1);
         std::memcpy(title, windowTitle, length);

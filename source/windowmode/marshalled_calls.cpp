@@ -1,5 +1,6 @@
 #include "windowmode/marshalled_calls.h"
 
+#include "scene/argument_checks.h"
 #include "scene/cscene.h"
 #include "scene/cspwhlist.h"
 #include "scene/current_scene.h"
@@ -20,6 +21,12 @@ struct MarshalledCall {
     const char *guardName; // the export's, for a fault on the window thread
     Operation run;
 };
+
+// The scene a call acts on; the second build asserts that there is one.
+cScene &sceneOfCall() {
+    DZ_ASSERT(CURRENT_SCENE != NULL);
+    return currentScene();
+}
 
 cNode *nodeOf(WPARAM wParam) {
     return reinterpret_cast<cNode *>(wParam);
@@ -74,26 +81,26 @@ template <class Handle> LRESULT sceneHandle(Handle cScene::*field, WPARAM wParam
 const MarshalledCall marshalledCalls[] = {
     {msgAddNode2D, "smAddNode2D",
      [](WPARAM w, LPARAM) -> LRESULT {
-         currentScene().group2D->add(nodeOf(w));
+         sceneOfCall().group2D->add(nodeOf(w));
          return 1;
      }},
     {msgAddNode, "smAddNode",
      [](WPARAM w, LPARAM) -> LRESULT {
-         currentScene().group3D->add(nodeOf(w));
+         sceneOfCall().group3D->add(nodeOf(w));
          return 1;
      }},
     {msgDelNode2D, "smDelNode2D",
-     [](WPARAM w, LPARAM) { return pointerResult(currentScene().group2D->remove(nodeOf(w))); }},
+     [](WPARAM w, LPARAM) { return pointerResult(sceneOfCall().group2D->remove(nodeOf(w))); }},
     {msgDelNode, "smDelNode",
-     [](WPARAM w, LPARAM) { return pointerResult(currentScene().group3D->remove(nodeOf(w))); }},
+     [](WPARAM w, LPARAM) { return pointerResult(sceneOfCall().group3D->remove(nodeOf(w))); }},
     {msgInsertAfter2D, "smInsertAfter2D",
      [](WPARAM w, LPARAM l) -> LRESULT {
-         currentScene().group2D->setCursor(nodeOf(w), static_cast<BOOL>(l));
+         sceneOfCall().group2D->setCursor(nodeOf(w), static_cast<BOOL>(l));
          return 1;
      }},
     {msgInsertAfter, "smInsertAfter",
      [](WPARAM w, LPARAM l) -> LRESULT {
-         currentScene().group3D->setCursor(nodeOf(w), static_cast<BOOL>(l));
+         sceneOfCall().group3D->setCursor(nodeOf(w), static_cast<BOOL>(l));
          return 1;
      }},
     {msgCreateWindow, "swCreateWind", onWindow<&cWind::create>},
@@ -108,46 +115,48 @@ const MarshalledCall marshalledCalls[] = {
     {msgGetHWND, "smGetHWND", [](WPARAM w, LPARAM) { return sceneHandle(&cScene::window, w); }},
     {msgGetHGLRC, "smGetHGLRC", [](WPARAM w, LPARAM) { return sceneHandle(&cScene::hglrc, w); }},
     {msgUseDisplayList, "smUseDisplayList",
-     [](WPARAM, LPARAM) -> LRESULT { return currentScene().compileDisplayList(); }},
-    {msgResetPos, "smResetPos", [](WPARAM, LPARAM) -> LRESULT { return currentScene().resetPosition(); }},
-    {msgStopMotion, "smStopMotion", [](WPARAM, LPARAM) -> LRESULT { return currentScene().stopMotion(); }},
-    {msgClearScene2D, "smClearScene2D", [](WPARAM, LPARAM) -> LRESULT { return currentScene().clearScene2D(); }},
-    {msgClearScene, "smClearScene", [](WPARAM, LPARAM) -> LRESULT { return currentScene().clearScene(); }},
+     [](WPARAM, LPARAM) -> LRESULT { return sceneOfCall().compileDisplayList(); }},
+    {msgResetPos, "smResetPos", [](WPARAM, LPARAM) -> LRESULT { return sceneOfCall().resetPosition(); }},
+    {msgStopMotion, "smStopMotion", [](WPARAM, LPARAM) -> LRESULT { return sceneOfCall().stopMotion(); }},
+    {msgClearScene2D, "smClearScene2D",
+     [](WPARAM, LPARAM) -> LRESULT { return sceneOfCall().clearScene2D(); }},
+    {msgClearScene, "smClearScene", [](WPARAM, LPARAM) -> LRESULT { return sceneOfCall().clearScene(); }},
     {msgDrawMode, "smDrawMode",
-     [](WPARAM w, LPARAM) -> LRESULT { return currentScene().setDrawMode(static_cast<int>(w)); }},
+     [](WPARAM w, LPARAM) -> LRESULT { return sceneOfCall().setDrawMode(static_cast<int>(w)); }},
     {msgShadeMode, "smShadeMode",
-     [](WPARAM w, LPARAM) -> LRESULT { return currentScene().setShadeMode(static_cast<int>(w)); }},
+     [](WPARAM w, LPARAM) -> LRESULT { return sceneOfCall().setShadeMode(static_cast<int>(w)); }},
     {msgProjectionMode, "smProjectionMode",
      [](WPARAM w, LPARAM l) -> LRESULT {
          const double *block = blockOf<double>(l);
-         return currentScene().setProjectionMode(static_cast<int>(w), block[0], block[1], block[2]);
+         return sceneOfCall().setProjectionMode(static_cast<int>(w), block[0], block[1], block[2]);
      }},
     {msgActionMode, "smActionMode",
-     [](WPARAM w, LPARAM) -> LRESULT { return currentScene().setActionMode(static_cast<int>(w)); }},
+     [](WPARAM w, LPARAM) -> LRESULT { return sceneOfCall().setActionMode(static_cast<int>(w)); }},
     {msgTranslation, "smTranslation",
      [](WPARAM w, LPARAM) -> LRESULT {
          const float *block = blockOf<float>(w);
-         return currentScene().setTranslation(block[0], block[1], block[2]);
+         return sceneOfCall().setTranslation(block[0], block[1], block[2]);
      }},
     {msgRotation, "smRotation",
      [](WPARAM w, LPARAM l) -> LRESULT {
          const float *axis = blockOf<float>(l);
-         return currentScene().setRotation(rotationAngleFromParameter(w), axis[0], axis[1], axis[2]);
+         return sceneOfCall().setRotation(rotationAngleFromParameter(w), axis[0], axis[1], axis[2]);
      }},
     {msgLookAt, "smLookAt",
      [](WPARAM w, LPARAM) -> LRESULT {
          const float *block = blockOf<float>(w);
-         return currentScene().setLookAt(block, block + 3, block + 6);
+         return sceneOfCall().setLookAt(block, block + 3, block + 6);
      }},
     {msgRelToPos2D, "smRelToPos2D",
      [](WPARAM w, LPARAM) -> LRESULT {
-         currentScene().relToPos2D = static_cast<BOOL>(w);
-         return currentScene().relToPos2D;
+         sceneOfCall().relToPos2D = static_cast<BOOL>(w);
+         return sceneOfCall().relToPos2D;
      }},
     // The queue codes answer "none" while no scene is current.
     {msgGetEvent, "swGetEvent",
      [](WPARAM w, LPARAM) {
-         return pointerResult(CURRENT_SCENE != nullptr ? CURRENT_SCENE->events.take(static_cast<UINT>(w)) : nullptr);
+         return pointerResult(CURRENT_SCENE != nullptr ? CURRENT_SCENE->events.take(static_cast<UINT>(w))
+                                                       : nullptr);
      }},
     {msgEventExists, "swEventExists",
      [](WPARAM w, LPARAM) -> LRESULT {

@@ -45,5 +45,6 @@ void paintPass(HWND painted) {
 }
 
 void forgetPaintedScene(const cScene *scene) {
-    renderedScenes.erase(std::remove(renderedScenes.begin(), renderedScenes.end(), scene), renderedScenes.end());
+    renderedScenes.erase(std::remove(renderedScenes.begin(), renderedScenes.end(), scene),
+                         renderedScenes.end());
 }

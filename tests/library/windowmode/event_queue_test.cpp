@@ -80,7 +80,8 @@ TEST_F(EventQueueTest, AWaitEndsOnAKeyWithoutACharacter) {
 
 TEST_F(EventQueueTest, AWaitForOneKeyIgnoresTheOthers) {
     int given = 0;
-    const EventRecord record = waitWhile(waitForKeys, 0x41, [&] { type(hwnd_, ++given < 5 ? VK_LEFT : 'A'); });
+    const EventRecord record =
+        waitWhile(waitForKeys, 0x41, [&] { type(hwnd_, ++given < 5 ? VK_LEFT : 'A'); });
     EXPECT_EQ(record.key, 0x41u);
     EXPECT_EQ(record.character, 0x61);
     EXPECT_GE(given, 5);
@@ -136,7 +137,8 @@ TEST_F(EventQueueTest, ALeftPressPicksTheNodeUnderItWhileTheProgramWaits) {
     smRefreshScene(scene_);
     ASSERT_EQ(enableFlag(*scene_, VX_SELECTION), 1);
     enableFlag(*scene_, VX_MOUSENAV) = 0;
-    EventRecord record = waitWhile(waitForButtons, 0, [&] { click(hwnd_, WM_LBUTTONDOWN, WM_LBUTTONUP, 100, 50); });
+    EventRecord record =
+        waitWhile(waitForButtons, 0, [&] { click(hwnd_, WM_LBUTTONDOWN, WM_LBUTTONUP, 100, 50); });
     EXPECT_EQ(record.button, 1);
     EXPECT_EQ(record.hits, 1);
     EXPECT_EQ(record.picked, box);
@@ -153,7 +155,8 @@ TEST_F(EventQueueTest, AWaitForDragsEndsOnAMoveOfALeftDrag) {
     snBox(nullptr, {-0.3f, -0.3f, -0.3f}, {0.3f, 0.3f, 0.3f}, VX_OUTSIDE);
     dzhostInjectMouse(hwnd_, WM_LBUTTONDOWN, 50, 50);
     int x = 50;
-    const EventRecord record = waitWhile(waitForDrags, 0, [&] { dzhostInjectMouse(hwnd_, WM_MOUSEMOVE, ++x, 60); });
+    const EventRecord record =
+        waitWhile(waitForDrags, 0, [&] { dzhostInjectMouse(hwnd_, WM_MOUSEMOVE, ++x, 60); });
     EXPECT_EQ(record.scene, scene_);
     EXPECT_GT(record.x, 50);
     EXPECT_EQ(record.y, 60);

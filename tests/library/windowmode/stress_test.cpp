@@ -70,7 +70,8 @@ TEST_F(WindowModeTest, MarshalledCallsInputAndMotionRunSideBySide) {
     ASSERT_TRUE(waitUntil([&] {
         takeAll();
         return taken == 2 * clicks;
-    })) << "taken " << taken;
+    })) << "taken "
+        << taken;
     stop = true;
     user.join();
     EXPECT_EQ(static_cast<int>(pressed.size()), clicks);
