@@ -190,3 +190,21 @@ TEST_F(WindowModeTest, MessagesBeforeASceneAreDiscarded) {
     InvalidateRect(bare->hwnd, nullptr, TRUE);
     ASSERT_TRUE(waitUntil([&] { return !GetUpdateRect(bare->hwnd, nullptr, FALSE); }));
 }
+
+// The console window is the top-level window of the NT family's console class whose title is
+// the console title; without one it stays null.
+TEST_F(WindowModeTest, TheConsoleWindowIsFoundByItsClassAndTitle) {
+    WNDCLASSA consoleClass = {};
+    consoleClass.lpfnWndProc = DefWindowProcA;
+    consoleClass.lpszClassName = "ConsoleWindowClass";
+    RegisterClassA(&consoleClass);
+    char title[256] = {};
+    GetConsoleTitleA(title, sizeof title);
+    HWND console = CreateWindowExA(0, "ConsoleWindowClass", title, WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr,
+                                   nullptr, nullptr, nullptr);
+    ASSERT_NE(console, nullptr);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(platform, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
+    EXPECT_EQ(consoleWindow, console);
+    DestroyWindow(console);
+}
