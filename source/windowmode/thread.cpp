@@ -25,9 +25,13 @@ namespace {
 
 constexpr WORD iconId = 101;
 
+// How the start of the latest thread went: a starting thread waits until it is no longer pending.
+enum class Start { pending, ready, failed };
+std::atomic<Start> startState{Start::pending};
+// Set when the latest thread is ready, cleared when its last scene window goes (by that thread).
 std::atomic<bool> threadRunning{false};
-// The scene windows of the running thread (window thread only).
-std::vector<HWND> sceneWindows;
+// The scene windows of this thread. An ending thread and its successor may overlap for a moment.
+thread_local std::vector<HWND> sceneWindows;
 
 void registerWindowClass(const char *name, UINT style) {
     WNDCLASSA windowClass = {};
@@ -55,7 +59,7 @@ void runMessageLoop() {
         }
         if (got == 0) {
             // Destroying one scene window posts the quit message; the others keep the thread.
-            if (!threadRunning) {
+            if (sceneWindows.empty()) {
                 return;
             }
             continue;
@@ -84,17 +88,15 @@ void windowThread(void *) {
     DZ_ASSERT(hDummy != NULL);
     threadWindow = hDummy;
     if (hDummy == nullptr) {
-        // The starting thread is released without the ready state.
+        startState = Start::failed;
         SetEvent(windowEvent);
         return;
     }
     CURRENT_SCENE = nullptr;
-    sceneWindows.clear();
     threadRunning = true;
+    startState = Start::ready;
     SetEvent(windowEvent);
     runMessageLoop();
-    threadRunning = false;
-    releaseProgramAtThreadEnd();
 }
 
 } // namespace
@@ -115,14 +117,16 @@ bool startWindowThread() {
         consoleWindow = FindWindowA(platform == VER_PLATFORM_WIN32_NT ? "ConsoleWindowClass" : "tty", title);
         if (windowEvent == nullptr) {
             windowEvent = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-        } else {
-            ResetEvent(windowEvent); // a signal of an earlier thread's end
         }
+        startState = Start::pending;
         if (windowEvent == nullptr || _beginthread(windowThread, 0, nullptr) == static_cast<uintptr_t>(-1)) {
             return false;
         }
-        WaitForSingleObject(windowEvent, INFINITE);
-        if (!threadRunning) {
+        // A signal left from an earlier thread's end wakes this wait too; the state tells.
+        while (startState == Start::pending) {
+            WaitForSingleObject(windowEvent, INFINITE);
+        }
+        if (startState == Start::failed) {
             return false;
         }
         windowModeFlag = 1;
@@ -146,8 +150,9 @@ void sceneWindowDestroyed(HWND window) {
     sceneWindows.erase(found);
     if (sceneWindows.empty()) {
         // The thread ends: from here on a swCreateWind starts a new one, and a waiting program
-        // is released at the end of the loop.
+        // is released.
         threadRunning = false;
+        releaseProgramAtThreadEnd();
         PostQuitMessage(0);
     }
 }

@@ -208,3 +208,17 @@ TEST_F(WindowModeTest, TheConsoleWindowIsFoundByItsClassAndTitle) {
     EXPECT_EQ(consoleWindow, console);
     DestroyWindow(console);
 }
+
+// A new window right after the last one went starts a new thread, however close the two are.
+TEST_F(WindowModeTest, ThreadsFollowEachOtherAtOnce) {
+    for (int round = 0; round < 20; ++round) {
+        cWind *made = swCreateWind("round", 50, 50, 0, 0, WS_OVERLAPPEDWINDOW);
+        ASSERT_NE(made, nullptr) << "round " << round;
+        cScene *scene = swCreateScene(made);
+        ASSERT_NE(scene, nullptr) << "round " << round;
+        EXPECT_EQ(smGetHWND(scene), made->hwnd);
+        swDeleteWind(made);
+        EXPECT_FALSE(windowThreadRunning());
+    }
+    EXPECT_TRUE(boxes().empty());
+}
