@@ -11,9 +11,8 @@
 
 #include <host_test.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -21,13 +20,26 @@ cScene *embeddedScene = nullptr;
 cScene *windowScene = nullptr;
 cScene *crowdedScene = nullptr;
 cWind *crowdedWindow = nullptr;
-std::atomic<int> crowdedFrames{0};
+// The frames of the crowded scene, counted by its last node on the window thread.
+std::mutex frameMutex;
+std::condition_variable frameDrawn;
+int crowdedFrames = 0;
 
-// The last node of the crowded scene: counts its frames (drawn on the window thread).
 struct FrameCounter : cNode {
     FrameCounter() : cNode(1003) {}
-    void draw() override { ++crowdedFrames; }
+    void draw() override {
+        {
+            std::lock_guard<std::mutex> lock(frameMutex);
+            ++crowdedFrames;
+        }
+        frameDrawn.notify_one();
+    }
 };
+
+int framesSoFar() {
+    std::lock_guard<std::mutex> lock(frameMutex);
+    return crowdedFrames;
+}
 
 constexpr Vec3 corner = {-0.1f, -0.1f, -0.1f};
 constexpr Vec3 opposite = {0.1f, 0.1f, 0.1f};
@@ -65,24 +77,25 @@ void BM_EmbeddedBoxPlusRoundTrip(benchmark::State &state) {
 }
 BENCHMARK(BM_EmbeddedBoxPlusRoundTrip)->UseRealTime();
 
-// One drag step injected into the window until the frame it causes has been drawn.
+// One drag step injected into the window until the frame it causes is finished.
 void BM_DragStepToFrame(benchmark::State &state) {
     smCurrentScene(crowdedScene);
     HWND window = crowdedWindow->hwnd;
     dzhostInjectMouse(window, WM_LBUTTONDOWN, 160, 120);
     int x = 160;
-    const int framesBefore = crowdedFrames;
+    const int framesBefore = framesSoFar();
     for (auto _ : state) {
+        std::unique_lock<std::mutex> lock(frameMutex);
         const int before = crowdedFrames;
         x = x == 160 ? 164 : 160;
         dzhostInjectMouse(window, WM_MOUSEMOVE, x, 120);
-        // Sleeping between looks leaves the processors to the renderer's threads.
-        while (crowdedFrames == before) {
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
+        frameDrawn.wait(lock, [&] { return crowdedFrames != before; });
+        lock.unlock();
+        // The frame is drawn; a marshalled call returns once its render has swapped too.
+        benchmark::DoNotOptimize(smGetHWND(crowdedScene));
     }
     state.counters["frames per step"] =
-        static_cast<double>(crowdedFrames - framesBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(framesSoFar() - framesBefore) / static_cast<double>(state.iterations());
     dzhostInjectMouse(window, WM_LBUTTONUP, x, 120);
     smStopMotion();
     smCurrentScene(windowScene);
