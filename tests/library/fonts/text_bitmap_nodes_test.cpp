@@ -106,6 +106,45 @@ TEST_F(TextBitmapNodesTest, TextNodesKeepCopiesAndChangeInPlace) {
     EXPECT_EQ(bitmap->type, 1018);
 }
 
+// The outline font's metrics are in em units, per Windows-1252 code: the accented letters above
+// 127 advance like their base letters and stand taller, and the euro sign at 0x80 has a glyph.
+TEST_F(TextBitmapNodesTest, OutlineGlyphMetricsAreInEmUnitsForEveryCode) {
+    const OutlineFont font(smCreateFontEXT(font_, 0.1f, VX_FONT_POLYGONS));
+    const GLYPHMETRICSFLOAT *metrics = font->glyphMetrics;
+    for (const auto &[accented, base] : {std::pair{0xE9, 'e'}, {0xC9, 'E'}, {0xFC, 'u'}}) {
+        SCOPED_TRACE(accented);
+        EXPECT_FLOAT_EQ(metrics[accented].gmfCellIncX, metrics[static_cast<int>(base)].gmfCellIncX);
+        EXPECT_GT(metrics[accented].gmfBlackBoxY, metrics[static_cast<int>(base)].gmfBlackBoxY + 0.1f);
+    }
+    EXPECT_NEAR(metrics[0x80].gmfCellIncX, 0.556f, 0.01f); // the euro sign: 1139 / 2048 em
+    EXPECT_GT(metrics[0x80].gmfBlackBoxY, 0.6f);
+    // The black box lies inside the cell: from the origin's x, up from the origin's y.
+    const GLYPHMETRICSFLOAT &h = metrics['H'];
+    EXPECT_NEAR(h.gmfBlackBoxY, 0.7f, 0.03f); // the cap height, about 0.7 em
+    EXPECT_NEAR(h.gmfptGlyphOrigin.y, h.gmfBlackBoxY, 1e-4f);
+    EXPECT_GT(h.gmfptGlyphOrigin.x, 0.0f);
+    EXPECT_LT(h.gmfptGlyphOrigin.x + h.gmfBlackBoxX, h.gmfCellIncX);
+}
+
+// A text of outline glyphs is as wide as its advances: "HH" stretched to 1.6 ends its second H
+// at 1.6 − (the H's right side bearing) × the scale.
+TEST_F(TextBitmapNodesTest, ExtrudedTextEndsWhereItsAdvancesSayAtAnyLength) {
+    const OutlineFont font(smCreateFontEXT(font_, 0.1f, VX_FONT_POLYGONS));
+    snTranslate(nullptr, {-0.8f, -0.3f, 0});
+    auto *text = static_cast<cTextEXT3D *>(snTextEXT(nullptr, "HH", font.get(), 1.6f, 0));
+    render();
+    const GLYPHMETRICSFLOAT &h = font->glyphMetrics['H'];
+    const float inkEnd = -0.8f + text->xScale * (h.gmfCellIncX + h.gmfptGlyphOrigin.x + h.gmfBlackBoxX);
+    const int row = 40; // through the upper stems
+    int lastInk = -1;
+    for (int x = 0; x < size; ++x) {
+        if (pixel(x, row) == white()) {
+            lastInk = x;
+        }
+    }
+    EXPECT_NEAR(lastInk, static_cast<int>((inkEnd + 1.0f) * 50.0f), 1);
+}
+
 // "I" stretched to 1 × 1 from (-0.5, -0.5): its bar is the glyph's black box, scaled.
 TEST_F(TextBitmapNodesTest, ExtrudedTextInPolygonsAndLinesIsWhereItsMetricsPutIt) {
     for (int format : {VX_FONT_POLYGONS, VX_FONT_LINES}) {
