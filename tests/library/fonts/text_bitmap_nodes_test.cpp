@@ -244,7 +244,7 @@ HGLOBAL fourColours() {
 // The origin projects to the corner between pixels 49 and 50 in x and in y.
 TEST_F(TextBitmapNodesTest, ABitmapZoomedByTwoDrawsTwoByTwoBlocksFromTheProjectedOrigin) {
     const HGLOBAL dib = fourColours();
-    cNode *node = snBitmap(nullptr, dib, 2.0f, 77, 0x80E0 /* GL_BGR_EXT */, GL_UNSIGNED_BYTE);
+    cNode *node = snBitmap(nullptr, dib, 2.0f, 77, GL_BGR, GL_UNSIGNED_BYTE);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->type, 1002);
     EXPECT_EQ(static_cast<cBitmap3D *>(node)->reserved, 77);
@@ -274,7 +274,7 @@ TEST_F(TextBitmapNodesTest, ABitmapZoomedByTwoDrawsTwoByTwoBlocksFromTheProjecte
 }
 
 TEST_F(TextBitmapNodesTest, ABitmapNodeWithoutABitmapDrawsNothing) {
-    snBitmap(nullptr, nullptr, 1.0f, 0, 0x80E0, GL_UNSIGNED_BYTE);
+    snBitmap(nullptr, nullptr, 1.0f, 0, GL_BGR, GL_UNSIGNED_BYTE);
     render();
     EXPECT_TRUE(inked().empty());
 }
