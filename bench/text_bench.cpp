@@ -122,7 +122,8 @@ void BM_ReadPixels(benchmark::State &state) {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadBuffer(GL_FRONT);
     for (auto _ : state) {
-        HGLOBAL picture = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(BITMAPINFOHEADER) + stride * height);
+        HGLOBAL picture =
+            GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(BITMAPINFOHEADER) + stride * height);
         auto *header = static_cast<BITMAPINFOHEADER *>(GlobalLock(picture));
         glReadPixels(0, 0, width, height, GL_BGR, GL_UNSIGNED_BYTE, header + 1);
         GlobalUnlock(picture);

@@ -31,9 +31,8 @@ int cScene::createFontEXT(HFONT font, FontEXTInfo *record) {
     SelectObject(hdc, font);
     record->listBase = fontListBase;
     // Chordal deviation 0: the finest the outlines can be flattened.
-    [[maybe_unused]] const BOOL FontCreation =
-        wglUseFontOutlinesA(hdc, 0, codesPerFont, fontListBase, 0.0f, record->extrusion, record->format,
-                            record->glyphMetrics);
+    [[maybe_unused]] const BOOL FontCreation = wglUseFontOutlinesA(
+        hdc, 0, codesPerFont, fontListBase, 0.0f, record->extrusion, record->format, record->glyphMetrics);
     // clang-format off
     DZ_ASSERT(FontCreation==TRUE);
     // clang-format on
@@ -60,7 +59,8 @@ FontEXTInfo *smCreateFontEXT(HFONT font, float extrusion, int format) {
     record->extrusion = extrusion;
     record->format = format;
     sceneCall("smCreateFontEXT", msgCreateFontEXT, reinterpret_cast<WPARAM>(font),
-              reinterpret_cast<LPARAM>(record), [&](cScene &scene) { return scene.createFontEXT(font, record); });
+              reinterpret_cast<LPARAM>(record),
+              [&](cScene &scene) { return scene.createFontEXT(font, record); });
     return record;
 }
 

@@ -77,5 +77,6 @@ HGLOBAL cScene::snapshot() {
 }
 
 extern "C" HGLOBAL smDIBfromScene(void) {
-    return sceneCall("smDIBCreateScene", msgDIBfromScene, 0, 0, [](cScene &scene) { return scene.snapshot(); });
+    return sceneCall("smDIBCreateScene", msgDIBfromScene, 0, 0,
+                     [](cScene &scene) { return scene.snapshot(); });
 }

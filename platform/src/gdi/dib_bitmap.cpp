@@ -151,7 +151,8 @@ int GetDIBits(HDC handle, HBITMAP bitmapHandle, UINT startScan, UINT scanLines, 
         long long y = format.topDown ? scan : bitmap->height - 1 - scan;
         // Pixels beyond the bitmap read as black.
         const int inside = y >= 0 && y < bitmap->height ? std::min(format.width, bitmap->width) : 0;
-        const uint32_t *from = bitmap->pixels.data() + (inside > 0 ? static_cast<size_t>(y) * bitmap->width : 0);
+        const uint32_t *from =
+            bitmap->pixels.data() + (inside > 0 ? static_cast<size_t>(y) * bitmap->width : 0);
         std::copy(from, from + inside, row.begin());
         std::fill(row.begin() + inside, row.end(), 0u);
         encodeDibRow(format, row.data(), format.width, nearest,

@@ -18,7 +18,7 @@ struct cBitmap3D : cNode {
     const BITMAPINFOHEADER *header = nullptr; // inside the DIB's block; null draws nothing
     const BYTE *bits = nullptr;
     float zoom = 1.0f;
-    int reserved = 0; // stored and never read
+    int reserved = 0;  // stored and never read
     GLenum format = 0; // as for glDrawPixels
     GLenum type = 0;
 };

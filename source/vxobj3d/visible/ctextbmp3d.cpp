@@ -17,7 +17,8 @@ void cTextBMP3D::draw() {
     }
     // The text starts at the projection of the local origin.
     glRasterPos3f(0.0f, 0.0f, 0.0f);
-    callCharacterLists(static_cast<GLuint>(listBase), text.get(), static_cast<GLsizei>(std::strlen(text.get())));
+    callCharacterLists(static_cast<GLuint>(listBase), text.get(),
+                       static_cast<GLsizei>(std::strlen(text.get())));
 }
 
 extern "C" cNode *snTextBMP(cNode *Node, const char *text, int listBase) {

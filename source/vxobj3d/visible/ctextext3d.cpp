@@ -44,7 +44,8 @@ void cTextEXT3D::draw() {
     glPopMatrix();
 }
 
-extern "C" cNode *snTextEXT(cNode *Node, const char *text, const FontEXTInfo *font, float width, float height) {
+extern "C" cNode *snTextEXT(cNode *Node, const char *text, const FontEXTInfo *font, float width,
+                            float height) {
     if (!probeArgument(text, "snTextEXT(text)")) {
         return nullptr;
     }

@@ -68,13 +68,13 @@ TEST_F(TextBitmapNodesTest, ExtrudedTextIsScaledFromTheGlyphMetrics) {
     FontEXTInfo high = recordOf(0.5f, 0.25f);
     high.glyphMetrics[0xE9] = {0.0f, 0.5f, {0, 0}, 1.0f, 0.0f}; // é: its own advance and height
     const ScalingCase cases[] = {
-        {"abcd", recordOf(1.25f, 0.5f), 10, 0, 2, 2},   // advances add up to 5: 2 in x and y
-        {"abcd", recordOf(1.25f, 0.5f), 0, 0, 1, 1},    // the font's natural size
-        {"abcd", recordOf(1.0f, 0.5f), 4, 1, 1, 2},     // tallest 0.5: y by 2, x by itself
-        {"a\xE9", high, 3, 1, 2, 2},                    // 0.5 + 1.0 wide, 0.5 high
-        {"", recordOf(1.0f, 0.5f), 3, 0, 1, 1},         // no width to stretch: natural size
-        {"  ", recordOf(0.25f, 0.5f), 0, 2, 1, 1},      // spaces have no height to stretch
-        {"  ", recordOf(0.25f, 0.5f), 2, 0, 4, 4},      // but they have a width
+        {"abcd", recordOf(1.25f, 0.5f), 10, 0, 2, 2}, // advances add up to 5: 2 in x and y
+        {"abcd", recordOf(1.25f, 0.5f), 0, 0, 1, 1},  // the font's natural size
+        {"abcd", recordOf(1.0f, 0.5f), 4, 1, 1, 2},   // tallest 0.5: y by 2, x by itself
+        {"a\xE9", high, 3, 1, 2, 2},                  // 0.5 + 1.0 wide, 0.5 high
+        {"", recordOf(1.0f, 0.5f), 3, 0, 1, 1},       // no width to stretch: natural size
+        {"  ", recordOf(0.25f, 0.5f), 0, 2, 1, 1},    // spaces have no height to stretch
+        {"  ", recordOf(0.25f, 0.5f), 2, 0, 4, 4},    // but they have a width
     };
     for (const ScalingCase &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << c.width << " × " << c.height);
@@ -205,9 +205,9 @@ TEST_F(TextBitmapNodesTest, BitmapTextStartsAtTheProjectedOriginAndFacesTheViewe
     const auto facing = inked();
     ASSERT_GT(facing.size(), 10u);
     for (const auto &[x, y] : facing) {
-        EXPECT_GE(x, 50);  // right of the origin
+        EXPECT_GE(x, 50); // right of the origin
         EXPECT_LE(x, 60);
-        EXPECT_LE(y, 49);  // above the baseline through it
+        EXPECT_LE(y, 49); // above the baseline through it
         EXPECT_GE(y, 25);
     }
     // Turned away almost edge-on, the text keeps its pixels: only the origin's projection counts.
@@ -252,12 +252,13 @@ TEST_F(TextBitmapNodesTest, ABitmapZoomedByTwoDrawsTwoByTwoBlocksFromTheProjecte
     const struct {
         int x, y;
         COLORREF colour;
-    } blocks[] = {{50, 48, RGB(255, 0, 0)}, {52, 48, RGB(0, 255, 0)}, {50, 46, RGB(0, 0, 255)},
-                  {52, 46, white()}};
+    } blocks[] = {
+        {50, 48, RGB(255, 0, 0)}, {52, 48, RGB(0, 255, 0)}, {50, 46, RGB(0, 0, 255)}, {52, 46, white()}};
     for (const auto &block : blocks) {
         for (int dy = 0; dy < 2; ++dy) {
             for (int dx = 0; dx < 2; ++dx) {
-                EXPECT_EQ(pixel(block.x + dx, block.y + dy), block.colour) << block.x + dx << ", " << block.y + dy;
+                EXPECT_EQ(pixel(block.x + dx, block.y + dy), block.colour)
+                    << block.x + dx << ", " << block.y + dy;
             }
         }
     }

@@ -205,8 +205,8 @@ TEST_F(CallFramesTest, TheFontBackgroundAndSnapshotCallsSendTheirCodes) {
     EXPECT_EQ(smDIBfromScene(), reinterpret_cast<HGLOBAL>(0x5000));
     EXPECT_EQ(smStopMotion(), 0) << "what the stand-in answered";
     EXPECT_EQ(smResetPos(), 0);
-    const std::vector<std::tuple<UINT, WPARAM>> expected = {
-        {0x469, 0}, {0x4C9, 0x4321}, {0x4CA, 0x4321}, {0x4DC, 0}, {0x4CD, 0}, {0x4CC, 0}};
+    const std::vector<std::tuple<UINT, WPARAM>> expected = {{0x469, 0}, {0x4C9, 0x4321}, {0x4CA, 0x4321},
+                                                            {0x4DC, 0}, {0x4CD, 0},      {0x4CC, 0}};
     ASSERT_EQ(marshalled().size(), expected.size());
     for (size_t i = 1; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
