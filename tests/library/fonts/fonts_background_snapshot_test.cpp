@@ -62,8 +62,10 @@ TEST_F(FontsBackgroundSnapshotTest, TheBackgroundClearsTheNextFrameAndFillsAWind
     const COLORREF blue = RGB(0, 0, 255);
     EXPECT_EQ(smBackground(0, 0, 1), 1);
     EXPECT_NE(pixel(3, 3), blue) << "nothing is rendered by the call";
+    snLine2D(nullptr, 10, 90, 90, 90);
     render();
-    EXPECT_EQ(pixel(3, 3), blue) << "a scene without nodes is filled with the brush";
+    EXPECT_EQ(pixel(3, 3), blue) << "a scene with only 2D nodes is filled with the brush";
+    EXPECT_NE(pixel(50, 90), blue) << "and its 2D nodes drawn over it";
     cube({0, 0, 0}, 0.2f);
     unlit();
     render();
