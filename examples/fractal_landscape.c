@@ -37,7 +37,7 @@ static float displaced(const int (*points)[2], int count, float range) {
 }
 
 static void makeLandscape(void) {
-    float range = 0.9f;
+    float range = 0.8f;
     int step, x, z;
 
     srandstd(2024);
@@ -45,7 +45,7 @@ static void makeLandscape(void) {
     *at(SIZE - 1, 0) = offset(0.3f);
     *at(0, SIZE - 1) = offset(0.3f);
     *at(SIZE - 1, SIZE - 1) = offset(0.3f);
-    for (step = SIZE - 1; step > 1; step /= 2, range *= 0.55f) {
+    for (step = SIZE - 1; step > 1; step /= 2, range *= 0.5f) {
         const int half = step / 2;
         for (z = half; z < SIZE; z += step) { /* square centres */
             for (x = half; x < SIZE; x += step) {
@@ -86,7 +86,7 @@ static void buildScene(HWND window, int index) {
     snRotate(NULL, 40.0f, vec3(1.0f, 0.0f, 0.0f), 0.0f);
     snRotate(NULL, 30.0f, vec3(0.0f, 1.0f, 0.0f), 0.0f);
     snTranslate(NULL, vec3(-1.6f, -0.2f, -1.6f));
-    snElevationGrid(NULL, SIZE, SIZE, 0.1f, 0.1f, heights, 40.0f, FALSE, TRUE, colours, FALSE, NULL);
+    snElevationGrid(NULL, SIZE, SIZE, 0.1f, 0.1f, heights, 80.0f, FALSE, TRUE, colours, FALSE, NULL);
 }
 
 int main(int argc, char **argv) {
