@@ -5,11 +5,12 @@
 #   make bench   the benchmarks, with the figures they report
 #   make fuzz    the libFuzzer targets (clang); FUZZ_SECONDS=n runs each for n seconds
 #   make gallery the example programs' pictures, rendered headless, as PNG files in doc/gallery/
+#   make dist    the distribution folder build/dist/Dizivava and its tarball
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test asan bench fuzz gallery format clean
+.PHONY: all deps build demo test asan bench fuzz gallery dist format clean
 
 all: build
 
@@ -43,6 +44,9 @@ fuzz: deps
 
 gallery: build
 	@scripts/make-gallery $(BUILD) doc/gallery
+
+dist: build
+	@scripts/make-dist $(BUILD) $(BUILD)/dist
 
 format:
 	@find platform tests bench fuzz examples -name '*.[ch]' -o -name '*.cpp' | xargs clang-format -i
