@@ -11,38 +11,30 @@
  */
 #include <Dizivava.h>
 
-#include "window_picture.h"
+#include "scene_window.h" /* vec3, and the headless picture of window_picture.h */
 
 static const char *picturePath = "Win32Demo.bmp";
-
-static Vec3 point(float x, float y, float z) {
-    Vec3 v;
-    v.x = x;
-    v.y = y;
-    v.z = z;
-    return v;
-}
 
 /* A table with a ball and a cone on it, seen slightly from above; a caption over the picture. */
 static void buildScene(void) {
     int leg;
 
-    snRotate(NULL, 20.0f, point(1.0f, 0.0f, 0.0f), 0.0f);
-    snRotate(NULL, -30.0f, point(0.0f, 1.0f, 0.0f), 0.0f);
+    snRotate(NULL, 20.0f, vec3(1.0f, 0.0f, 0.0f), 0.0f);
+    snRotate(NULL, -30.0f, vec3(0.0f, 1.0f, 0.0f), 0.0f);
     snColorRGB(NULL, 0.6f, 0.4f, 0.2f); /* the table top and four legs */
-    snBox(NULL, point(-1.5f, -0.1f, -1.0f), point(1.5f, 0.1f, 1.0f), VX_OUTSIDE);
+    snBox(NULL, vec3(-1.5f, -0.1f, -1.0f), vec3(1.5f, 0.1f, 1.0f), VX_OUTSIDE);
     for (leg = 0; leg < 4; ++leg) {
         const float x = leg % 2 ? 1.3f : -1.3f, z = leg / 2 ? 0.8f : -0.8f;
-        snBox(NULL, point(x - 0.1f, -1.3f, z - 0.1f), point(x + 0.1f, -0.1f, z + 0.1f), VX_OUTSIDE);
+        snBox(NULL, vec3(x - 0.1f, -1.3f, z - 0.1f), vec3(x + 0.1f, -0.1f, z + 0.1f), VX_OUTSIDE);
     }
     snPushMatrix(); /* a red ball */
-    snTranslate(NULL, point(-0.6f, 0.55f, 0.0f));
+    snTranslate(NULL, vec3(-0.6f, 0.55f, 0.0f));
     snColorRGB(NULL, 0.9f, 0.15f, 0.1f);
     snSphere(NULL, 0.45f, 32, 16, VX_FILL, VX_SMOOTH, VX_OUTSIDE);
     snPopMatrix();
     snPushMatrix(); /* a blue cone standing on the table */
-    snTranslate(NULL, point(0.7f, 0.1f, 0.0f));
-    snRotate(NULL, -90.0f, point(1.0f, 0.0f, 0.0f), 0.0f);
+    snTranslate(NULL, vec3(0.7f, 0.1f, 0.0f));
+    snRotate(NULL, -90.0f, vec3(1.0f, 0.0f, 0.0f), 0.0f);
     snColorRGB(NULL, 0.2f, 0.35f, 0.95f);
     snCylinder(NULL, 1.0f, 0.4f, 0.0f, TRUE, FALSE, 32, 4, VX_FILL, VX_SMOOTH, VX_OUTSIDE);
     snPopMatrix();
