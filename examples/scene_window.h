@@ -23,7 +23,7 @@ typedef struct SceneExample {
     const char *name;  /* the program's name: its picture is "<name>.bmp" unless argv[1] names one */
     const char *title; /* the windows' title and the scenes' name */
     int width, height; /* each window's size */
-    int windows;       /* how many windows, side by side (0 counts as 1) */
+    int windows;       /* how many windows, side by side: 1 … SCENE_WINDOWS_MAX (0 counts as 1) */
     /* Builds the scene of window `index`; it is the current scene when this is called. */
     void (*buildScene)(HWND window, int index);
     /* Optional: sees every message before the library; returns TRUE when it took it (*result). */
@@ -50,7 +50,8 @@ static struct {
 } sceneRun;
 
 static inline int sceneWindowCount(void) {
-    return sceneRun.example->windows > 0 ? sceneRun.example->windows : 1;
+    const int windows = sceneRun.example->windows;
+    return windows < 1 ? 1 : windows > SCENE_WINDOWS_MAX ? SCENE_WINDOWS_MAX : windows;
 }
 
 /* Hands the messages the library handles to its se… handlers. Returns TRUE when it took one. */
@@ -180,6 +181,7 @@ static inline int runSceneExample(const SceneExample *example, int argc, char **
     MSG message;
     int i;
 
+    setvbuf(stdout, NULL, _IOLBF, 0); /* what the program reports shows at once, line by line */
     sceneRun.example = example;
     snprintf(defaultPath, sizeof defaultPath, "%s.bmp", example->name);
     sceneRun.picturePath = argc > 1 ? argv[1] : defaultPath;
@@ -193,7 +195,7 @@ static inline int runSceneExample(const SceneExample *example, int argc, char **
         fprintf(stderr, "%s: RegisterClassA failed\n", example->name);
         return 1;
     }
-    for (i = 0; i < sceneWindowCount() && i < SCENE_WINDOWS_MAX; ++i) {
+    for (i = 0; i < sceneWindowCount(); ++i) {
         if (CreateWindowExA(0, example->name, example->title, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                             40 + i * (example->width + 20), 40, example->width, example->height, NULL, NULL,
                             NULL, NULL) == NULL) {
