@@ -26,8 +26,8 @@ static void buildScene(HWND window, int index) {
     snRotate(NULL, -40.0f, vec3(0.0f, 1.0f, 0.0f), 0.0f);
     snScale(NULL, vec3(2.2f, 2.2f, 2.2f));
     /* Colour i belongs to corner i: no colour index list needed. */
-    snIndexedFaceSet(NULL, corners, 8, faces, (int)(sizeof faces / sizeof faces[0]), 0.0f, TRUE, TRUE, colours,
-                     8, NULL, 0, FALSE, NULL, 0, NULL, 0);
+    snIndexedFaceSet(NULL, corners, 8, faces, (int)(sizeof faces / sizeof faces[0]), 0.0f, TRUE, TRUE,
+                     colours, 8, NULL, 0, FALSE, NULL, 0, NULL, 0);
 }
 
 int main(int argc, char **argv) {

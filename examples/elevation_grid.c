@@ -55,7 +55,7 @@ static void buildScene(HWND window, int index) {
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"elevation_grid", "Dizivava: an elevation grid", 400, 300, 1, buildScene,
-                                         NULL};
+    static const SceneExample example = {
+        "elevation_grid", "Dizivava: an elevation grid", 400, 300, 1, buildScene, NULL};
     return runSceneExample(&example, argc, argv);
 }

@@ -40,22 +40,22 @@ static void prism(float creaseAngle) {
         faces[n++] = i;
     }
     faces[n++] = -1;
-    snIndexedFaceSet(NULL, points, 2 * SIDES, faces, n, creaseAngle, TRUE, FALSE, NULL, 0, NULL, 0, FALSE, NULL, 0,
-                     NULL, 0);
+    snIndexedFaceSet(NULL, points, 2 * SIDES, faces, n, creaseAngle, TRUE, FALSE, NULL, 0, NULL, 0, FALSE,
+                     NULL, 0, NULL, 0);
 }
 
 static void pyramid(void) {
     static const int faces[] = {0, 1, 4, -1, 1, 2, 4, -1, 2, 3, 4, -1, 3, 0, 4, -1, 0, 3, 2, 1, -1};
-    static const float colours[] = {1.0f, 0.2f, 0.2f, 0.2f, 1.0f, 0.2f, 0.2f, 0.3f, 1.0f, 1.0f, 1.0f, 0.2f,
-                                    1.0f, 1.0f, 1.0f};
+    static const float colours[] = {1.0f, 0.2f, 0.2f, 0.2f, 1.0f, 0.2f, 0.2f, 0.3f,
+                                    1.0f, 1.0f, 1.0f, 0.2f, 1.0f, 1.0f, 1.0f};
     Vec3 points[5];
     points[0] = vec3(-0.8f, -0.7f, 0.8f);
     points[1] = vec3(0.8f, -0.7f, 0.8f);
     points[2] = vec3(0.8f, -0.7f, -0.8f);
     points[3] = vec3(-0.8f, -0.7f, -0.8f);
     points[4] = vec3(0.0f, 0.9f, 0.0f);
-    snIndexedFaceSet(NULL, points, 5, faces, (int)(sizeof faces / sizeof faces[0]), 0.0f, TRUE, TRUE, colours, 5,
-                     NULL, 0, FALSE, NULL, 0, NULL, 0);
+    snIndexedFaceSet(NULL, points, 5, faces, (int)(sizeof faces / sizeof faces[0]), 0.0f, TRUE, TRUE, colours,
+                     5, NULL, 0, FALSE, NULL, 0, NULL, 0);
 }
 
 static void buildScene(HWND window, int index) {
@@ -80,6 +80,7 @@ static void buildScene(HWND window, int index) {
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"face_sets", "Dizivava: indexed face sets", 400, 300, 1, buildScene, NULL};
+    static const SceneExample example = {"face_sets", "Dizivava: indexed face sets", 400, 300, 1, buildScene,
+                                         NULL};
     return runSceneExample(&example, argc, argv);
 }

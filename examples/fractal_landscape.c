@@ -49,8 +49,8 @@ static void makeLandscape(void) {
         const int half = step / 2;
         for (z = half; z < SIZE; z += step) { /* square centres */
             for (x = half; x < SIZE; x += step) {
-                const int corners[4][2] = {{x - half, z - half}, {x + half, z - half}, {x - half, z + half},
-                                           {x + half, z + half}};
+                const int corners[4][2] = {
+                    {x - half, z - half}, {x + half, z - half}, {x - half, z + half}, {x + half, z + half}};
                 *at(x, z) = displaced(corners, 4, range);
             }
         }
@@ -90,7 +90,7 @@ static void buildScene(HWND window, int index) {
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"fractal_landscape", "Dizivava: a fractal landscape", 400, 300, 1,
-                                         buildScene, NULL};
+    static const SceneExample example = {
+        "fractal_landscape", "Dizivava: a fractal landscape", 400, 300, 1, buildScene, NULL};
     return runSceneExample(&example, argc, argv);
 }

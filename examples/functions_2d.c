@@ -74,7 +74,7 @@ static void buildScene(HWND window, int index) {
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"functions_2d", "Dizivava: the 2D functions", 400, 300, 1, buildScene,
-                                         NULL};
+    static const SceneExample example = {
+        "functions_2d", "Dizivava: the 2D functions", 400, 300, 1, buildScene, NULL};
     return runSceneExample(&example, argc, argv);
 }

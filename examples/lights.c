@@ -25,10 +25,12 @@ static void spot(int light, float x, float y, float z, const float *colour, floa
 static void buildScene(HWND window, int index) {
     static float floorHeights[GRID * GRID];
     static const float dim[3] = {0.15f, 0.15f, 0.15f}, faint[3] = {0.05f, 0.05f, 0.05f};
-    static const float red[3] = {0.6f, 0.0f, 0.0f}, green[3] = {0.0f, 0.5f, 0.0f}, blue[3] = {0.0f, 0.1f, 0.5f};
+    static const float red[3] = {0.6f, 0.0f, 0.0f}, green[3] = {0.0f, 0.5f, 0.0f},
+                       blue[3] = {0.0f, 0.1f, 0.5f};
     static const float fromLeft[3] = {-1.0f, 0.0f, 0.3f}, fromRight[3] = {1.0f, 0.0f, 0.3f},
                        fromAbove[3] = {0.0f, 1.0f, 0.2f}, fromFront[3] = {0.0f, 0.0f, 1.0f};
-    static const float magenta[3] = {0.7f, 0.1f, 0.7f}, warm[3] = {0.8f, 0.6f, 0.2f}, cyan[3] = {0.1f, 0.6f, 0.7f};
+    static const float magenta[3] = {0.7f, 0.1f, 0.7f}, warm[3] = {0.8f, 0.6f, 0.2f},
+                       cyan[3] = {0.1f, 0.6f, 0.7f};
     static const float lamp[3] = {0.0f, 0.5f, 2.5f};
     int i;
 

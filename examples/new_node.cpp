@@ -109,7 +109,7 @@ static void buildScene(HWND window, int) {
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"new_node", "Dizivava: a node class of its own", 400, 300, 1, buildScene,
-                                         nullptr};
+    static const SceneExample example = {
+        "new_node", "Dizivava: a node class of its own", 400, 300, 1, buildScene, nullptr};
     return runSceneExample(&example, argc, argv);
 }

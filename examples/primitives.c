@@ -63,7 +63,7 @@ static void buildScene(HWND window, int index) {
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"primitives", "Dizivava: the simple primitives", 400, 300, 1, buildScene,
-                                         NULL};
+    static const SceneExample example = {
+        "primitives", "Dizivava: the simple primitives", 400, 300, 1, buildScene, NULL};
     return runSceneExample(&example, argc, argv);
 }

@@ -127,7 +127,8 @@ static LRESULT CALLBACK sceneWindowProcedure(HWND window, UINT message, WPARAM w
     LRESULT result = 0;
     int index;
 
-    if (sceneRun.example->onMessage && sceneRun.example->onMessage(window, message, wParam, lParam, &result)) {
+    if (sceneRun.example->onMessage &&
+        sceneRun.example->onMessage(window, message, wParam, lParam, &result)) {
         return result;
     }
     switch (message) {

@@ -118,6 +118,7 @@ static void buildScene(HWND window, int index) {
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"selection", "Dizivava: selection", 400, 300, 1, buildScene, onMessage};
+    static const SceneExample example = {"selection", "Dizivava: selection", 400, 300, 1, buildScene,
+                                         onMessage};
     return runSceneExample(&example, argc, argv);
 }

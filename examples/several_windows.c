@@ -32,7 +32,7 @@ static void buildScene(HWND window, int index) {
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"several_windows", "Dizivava: several windows", 260, 220, 3,
-                                         buildScene, NULL};
+    static const SceneExample example = {
+        "several_windows", "Dizivava: several windows", 260, 220, 3, buildScene, NULL};
     return runSceneExample(&example, argc, argv);
 }

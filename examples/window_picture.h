@@ -100,7 +100,8 @@ static inline BOOL writePictureIfHeadless(const char *program, HWND window, cons
 
 /* Registers the window class, opens the window "Dizivava demo" and runs the message loop until
  * the window is closed. Returns 0, or 1 after naming the step that failed on standard error. */
-static inline int runPictureWindow(const char *program, const char *className, WNDPROC procedure, int width, int height) {
+static inline int runPictureWindow(const char *program, const char *className, WNDPROC procedure, int width,
+                                   int height) {
     WNDCLASSA windowClass;
     MSG message;
 
@@ -113,8 +114,8 @@ static inline int runPictureWindow(const char *program, const char *className, W
         fprintf(stderr, "%s: RegisterClassA failed\n", program);
         return 1;
     }
-    if (CreateWindowExA(0, className, "Dizivava demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, width, height,
-                        NULL, NULL, NULL, NULL) == NULL) {
+    if (CreateWindowExA(0, className, "Dizivava demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, width,
+                        height, NULL, NULL, NULL, NULL) == NULL) {
         fprintf(stderr, "%s: CreateWindowExA failed\n", program);
         return 1;
     }

@@ -33,9 +33,9 @@ struct DZ_EXPORT cNode {
 
     static constexpr int kindBorder = 3000; /* class numbers below are 3D nodes, above 2D nodes */
 
-    const int type;             /* the class number */
-    unsigned int pickName = 0;  /* the library's: the node's selection name while it has one */
-    cNode *next = nullptr;      /* the next node of the list that holds this one */
+    const int type;            /* the class number */
+    unsigned int pickName = 0; /* the library's: the node's selection name while it has one */
+    cNode *next = nullptr;     /* the next node of the list that holds this one */
 };
 
 #endif /* DIZIVAVA_NODE_H */

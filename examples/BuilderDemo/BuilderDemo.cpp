@@ -32,7 +32,7 @@ private:
 };
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"BuilderDemo", "Dizivava C++ demo", 400, 300, 1,
-                                         [](HWND, int) { Ring(10).build(); }, nullptr};
+    static const SceneExample example = {
+        "BuilderDemo", "Dizivava C++ demo", 400, 300, 1, [](HWND, int) { Ring(10).build(); }, nullptr};
     return runSceneExample(&example, argc, argv);
 }
