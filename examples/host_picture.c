@@ -131,7 +131,7 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
         drawOverlay(dc, client.right, client.bottom);
         ReleaseDC(window, dc);
         ValidateRect(window, NULL);
-        if (!writePictureIfHeadless("host_picture", window, picturePath)) {
+        if (!writePictureIfHeadless("host_picture", window, picturePath, writeWindowPicture)) {
             fail("writing the picture");
         }
         return 0;

@@ -110,12 +110,23 @@ const MarshalledCall marshalledCalls[] = {
     {msgDeleteWindow, "swDeleteWind", onWindow<&cWind::remove>},
     {msgRefreshScene, "smRefreshScene",
      [](WPARAM w, LPARAM) -> LRESULT { return sceneOf(w) != nullptr ? sceneOf(w)->render() : 0; }},
+    {msgBackground, "smBackground",
+     [](WPARAM w, LPARAM) -> LRESULT {
+         const float *block = blockOf<float>(w);
+         return sceneOfCall().setBackground(block[0], block[1], block[2]);
+     }},
     {msgSizeWindow, "swSizeWind", sizeWindow},
     {msgGetHDC, "smGetHDC", [](WPARAM w, LPARAM) { return sceneHandle(&cScene::hdc, w); }},
     {msgGetHWND, "smGetHWND", [](WPARAM w, LPARAM) { return sceneHandle(&cScene::window, w); }},
     {msgGetHGLRC, "smGetHGLRC", [](WPARAM w, LPARAM) { return sceneHandle(&cScene::hglrc, w); }},
     {msgUseDisplayList, "smUseDisplayList",
      [](WPARAM, LPARAM) -> LRESULT { return sceneOfCall().compileDisplayList(); }},
+    {msgCreateFontBMP, "smCreateFontBMP",
+     [](WPARAM w, LPARAM) -> LRESULT { return sceneOfCall().createFontBMP(reinterpret_cast<HFONT>(w)); }},
+    {msgCreateFontEXT, "smCreateFontEXT",
+     [](WPARAM w, LPARAM l) -> LRESULT {
+         return sceneOfCall().createFontEXT(reinterpret_cast<HFONT>(w), reinterpret_cast<FontEXTInfo *>(l));
+     }},
     {msgResetPos, "smResetPos", [](WPARAM, LPARAM) -> LRESULT { return sceneOfCall().resetPosition(); }},
     {msgStopMotion, "smStopMotion", [](WPARAM, LPARAM) -> LRESULT { return sceneOfCall().stopMotion(); }},
     {msgClearScene2D, "smClearScene2D",
@@ -152,6 +163,8 @@ const MarshalledCall marshalledCalls[] = {
          sceneOfCall().relToPos2D = static_cast<BOOL>(w);
          return sceneOfCall().relToPos2D;
      }},
+    {msgDIBfromScene, "smDIBCreateScene",
+     [](WPARAM, LPARAM) { return pointerResult(sceneOfCall().snapshot()); }},
     // The queue codes answer "none" while no scene is current.
     {msgGetEvent, "swGetEvent",
      [](WPARAM w, LPARAM) {

@@ -3,6 +3,7 @@
 
 #include "scene/enable_flags.h"
 
+#include <cstdlib>
 #include <string>
 
 class DispatchTest : public WindowModeTest {
@@ -127,4 +128,28 @@ TEST_F(DispatchTest, TwoMovingScenesRenderOncePerPaintCycle) {
         enableFlag(*scene, VX_ANIMATION) = 0;
         smRefreshScene(scene);
     }
+}
+
+// The background, the two fonts and the snapshot are made on the window thread, which owns the
+// scene's rendering context.
+TEST_F(DispatchTest, BackgroundFontsAndSnapshotRunOnTheWindowThread) {
+    EXPECT_EQ(smBackground(0.25f, 0.5f, 0.75f), 1);
+    EXPECT_EQ(scene_->backColor[0], 0.25f);
+    EXPECT_EQ(scene_->backColor[2], 0.75f);
+    HFONT font = smCreateFont2D("Arial", 24, 400, FALSE, FALSE);
+    ASSERT_NE(font, nullptr);
+    const GLuint base = smCreateFontBMP(font);
+    EXPECT_NE(base, 0u);
+    EXPECT_GT(scene_->fontListBase, base);
+    FontEXTInfo *outline = smCreateFontEXT(font, 0.2f, VX_FONT_POLYGONS);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_GT(outline->listBase, base);
+    EXPECT_GT(outline->glyphMetrics['W'].gmfCellIncX, 0.0f);
+    std::free(outline);
+    smDelGDIObj(font);
+    HGLOBAL picture = smDIBfromScene();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(dibGetWidth(picture), 200);
+    EXPECT_EQ(dibGetBitPerPixel(picture), 24);
+    GlobalFree(picture);
 }

@@ -1,41 +1,32 @@
-/* console_demo.c — a console program in the window mode: no window code of its own.
+/* ConsoleDemo.c — a console program in the window mode: no window code of its own.
  *
  * `swCreateWind` starts the library's window thread and opens a window; `swCreateScene` puts a
  * scene on it, which the program builds with the ordinary calls from its own thread. Then the
  * program waits for its user with `swWaitForEvent` and prints every key, button press and pick
  * (selection is on: a left click names the node under it). It ends when the window is closed:
  * the wait then hands back a record without a scene. Headless it writes the window's picture to
- * a BMP file (the first argument, else "console_demo.bmp") and closes the window itself.
+ * a BMP file (the first argument, else "ConsoleDemo.bmp") and closes the window itself.
  *
  * Exits 0 on success, 1 when a step fails (the step is named on standard error).
  */
 #include <Dizivava.h>
-#include <host_test.h>
 
-#include "window_picture.h"
+#include "scene_window.h" /* vec3, and the headless picture of window_picture.h */
 
 #include <stdio.h>
 
 #define WIDTH 400
 #define HEIGHT 300
 
-static Vec3 vec(float x, float y, float z) {
-    Vec3 v;
-    v.x = x;
-    v.y = y;
-    v.z = z;
-    return v;
-}
-
 /* Two boxes and a sphere, each a node a click can pick. */
 static void buildScene(cNode *nodes[3]) {
     snEnable(NULL, VX_SELECTION);
     snColorRGB(NULL, 0.85f, 0.2f, 0.15f);
-    nodes[0] = snBox(NULL, vec(-1.6f, -0.4f, -0.4f), vec(-0.8f, 0.4f, 0.4f), VX_OUTSIDE);
+    nodes[0] = snBox(NULL, vec3(-1.6f, -0.4f, -0.4f), vec3(-0.8f, 0.4f, 0.4f), VX_OUTSIDE);
     snColorRGB(NULL, 0.2f, 0.7f, 0.3f);
     nodes[1] = snSphere(NULL, 0.5f, 24, 16, VX_FILL, VX_SMOOTH, VX_OUTSIDE);
     snColorRGB(NULL, 0.2f, 0.4f, 0.9f);
-    nodes[2] = snBox(NULL, vec(0.8f, -0.4f, -0.4f), vec(1.6f, 0.4f, 0.4f), VX_OUTSIDE);
+    nodes[2] = snBox(NULL, vec3(0.8f, -0.4f, -0.4f), vec3(1.6f, 0.4f, 0.4f), VX_OUTSIDE);
 }
 
 static const char *nodeName(const cNode *picked, cNode *const nodes[3]) {
@@ -68,18 +59,18 @@ static UINT eventKind(void) {
 
 static void printEvent(const EventRecord *record, UINT kind, cNode *const nodes[3]) {
     if (kind == WM_LBUTTONDOWN) {
-        printf("console_demo: button %d at (%d, %d), %d hit(s), picked %s\n", record->button, record->x,
+        printf("ConsoleDemo: button %d at (%d, %d), %d hit(s), picked %s\n", record->button, record->x,
                record->y, record->hits, record->hits != 0 ? nodeName(record->picked, nodes) : "nothing");
     } else if (kind == WM_CHAR) {
-        printf("console_demo: character '%c', key 0x%02X\n", record->character, record->key);
+        printf("ConsoleDemo: character '%c', key 0x%02X\n", record->character, record->key);
     } else {
-        printf("console_demo: key 0x%02X without a character\n", record->key);
+        printf("ConsoleDemo: key 0x%02X without a character\n", record->key);
     }
     fflush(stdout);
 }
 
 int main(int argc, char **argv) {
-    const char *picturePath = argc > 1 ? argv[1] : "console_demo.bmp";
+    const char *picturePath = argc > 1 ? argv[1] : "ConsoleDemo.bmp";
     cNode *nodes[3];
     EventRecord record;
     cWind *window;
@@ -88,23 +79,23 @@ int main(int argc, char **argv) {
 
     window = swCreateWind("Dizivava console demo", WIDTH, HEIGHT, 100, 100, WS_OVERLAPPEDWINDOW);
     if (window == NULL) {
-        fprintf(stderr, "console_demo: swCreateWind failed\n");
+        fprintf(stderr, "ConsoleDemo: swCreateWind failed\n");
         return 1;
     }
     scene = swCreateScene(window);
     if (scene == NULL) {
-        fprintf(stderr, "console_demo: swCreateScene failed\n");
+        fprintf(stderr, "ConsoleDemo: swCreateScene failed\n");
         return 1;
     }
     buildScene(nodes);
     swShowWind(window);
     if (isHeadless()) {
-        if (!writePictureIfHeadless("console_demo", smGetHWND(scene), picturePath)) {
-            fprintf(stderr, "console_demo: writing the picture failed\n");
+        if (!writePictureIfHeadless("ConsoleDemo", smGetHWND(scene), picturePath, writeWindowPicture)) {
+            fprintf(stderr, "ConsoleDemo: writing the picture failed\n");
             return 1;
         }
     } else {
-        printf("console_demo: click, type, and close the window to end\n");
+        printf("ConsoleDemo: click, type, and close the window to end\n");
     }
     /* Keys (1) and mouse buttons (2); the wait ends without a scene once the window is gone. */
     for (;;) {
@@ -115,6 +106,6 @@ int main(int argc, char **argv) {
         printEvent(&record, eventKind(), nodes);
         ++events;
     }
-    printf("console_demo: the window was closed after %d event(s)\n", events);
+    printf("ConsoleDemo: the window was closed after %d event(s)\n", events);
     return 0;
 }
