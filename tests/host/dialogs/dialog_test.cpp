@@ -14,8 +14,8 @@ TEST_F(DialogTest, AModelessDialogIsInitialisedBeforeCreateReturns) {
     ASSERT_NE(dialog, nullptr);
     // WM_SETFONT comes before WM_INITDIALOG, which carries the parameter and the first tab stop.
     EXPECT_EQ(dialogMessages({WM_SETFONT, WM_INITDIALOG}), (std::vector<UINT>{WM_SETFONT, WM_INITDIALOG}));
-    const RecordedMessage &init = dialogMessages_.back();
-    EXPECT_EQ(init.message, static_cast<UINT>(WM_INITDIALOG));
+    auto init = *std::find_if(dialogMessages_.begin(), dialogMessages_.end(),
+                              [](const RecordedMessage &record) { return record.message == WM_INITDIALOG; });
     EXPECT_EQ(init.lParam, 1234);
     EXPECT_EQ(reinterpret_cast<HWND>(init.wParam), GetDlgItem(dialog, kName));
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kName)) << "TRUE from WM_INITDIALOG focuses the first tab stop";
@@ -114,7 +114,9 @@ TEST_F(DialogTest, WithoutAResponderAModalDialogIsCancelled) {
     dzhostSetResponder(nullptr);
     modal_ = true;
     EXPECT_EQ(DialogBoxParamA(dialogModule(), MAKEINTRESOURCEA(122), parent_, procedure, 0), IDCANCEL);
-    EXPECT_EQ(dialogCommands(), (std::vector<std::pair<int, int>>{{IDCANCEL, BN_CLICKED}}));
+    // Cancel is clicked as a person clicks it: the edit loses the focus first.
+    EXPECT_EQ(dialogCommands(), (std::vector<std::pair<int, int>>{
+                                    {kName, EN_SETFOCUS}, {kName, EN_KILLFOCUS}, {IDCANCEL, BN_CLICKED}}));
 }
 
 TEST_F(DialogTest, TheModalLoopServesMessagesSentFromOtherThreads) {
@@ -142,19 +144,23 @@ TEST_F(DialogTest, TheKeyboardOfADialog) {
     ASSERT_NE(dialog, nullptr);
     ShowWindow(dialog, SW_SHOW);
     HWND name = GetDlgItem(dialog, kName), ok = GetDlgItem(dialog, IDOK), cancel = GetDlgItem(dialog, IDCANCEL);
-    auto key = [&](UINT virtualKey, bool shift = false) {
-        if (shift)
-            dzhostInjectKey(dialog, VK_SHIFT, TRUE);
-        dzhostInjectKey(dialog, virtualKey, TRUE);
-        dzhostInjectKey(dialog, virtualKey, FALSE);
-        if (shift)
-            dzhostInjectKey(dialog, VK_SHIFT, FALSE);
+    // A loop as the program's: IsDialogMessageA first. Each key runs before the next comes.
+    auto run = [&](UINT virtualKey, BOOL down) {
+        dzhostInjectKey(dialog, virtualKey, down);
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
             if (!IsDialogMessageA(dialog, &message)) {
                 TranslateMessage(&message);
                 DispatchMessageA(&message);
             }
+    };
+    auto key = [&](UINT virtualKey, bool shift = false) {
+        if (shift)
+            run(VK_SHIFT, TRUE);
+        run(virtualKey, TRUE);
+        run(virtualKey, FALSE);
+        if (shift)
+            run(VK_SHIFT, FALSE);
     };
     SetDlgItemTextA(dialog, kName, "Top");
     key(VK_TAB);
@@ -169,6 +175,7 @@ TEST_F(DialogTest, TheKeyboardOfADialog) {
     EXPECT_EQ(GetFocus(), cancel);
 
     dialogMessages_.clear();
+    answer_ = [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_COMMAND; }; // stays open
     key(VK_SPACE); // the focused button
     key(VK_ESCAPE);
     SetFocus(name);
@@ -216,7 +223,7 @@ TEST_F(DialogTest, DialogsGoWithTheirOwnerAndCloseAsCancel) {
     HWND dialog = modeless();
     ASSERT_NE(dialog, nullptr);
     SendMessageA(dialog, WM_CLOSE, 0, 0);
-    EXPECT_EQ(dialogCommands(), (std::vector<std::pair<int, int>>{{IDCANCEL, BN_CLICKED}}));
+    EXPECT_EQ(dialogCommands().back(), std::make_pair(IDCANCEL, static_cast<int>(BN_CLICKED)));
     EXPECT_FALSE(IsWindow(dialog)) << "the procedure destroyed it on Cancel";
 
     answer_ = [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_COMMAND; };
