@@ -2,6 +2,8 @@
 // notifications reach the parent.
 #include "control_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using Codes = std::vector<int>;
@@ -145,6 +147,22 @@ TEST_F(EditTest, ClickingElsewhereKillsTheFocusWithEnKillFocus) {
     click(parent_, 30, 60);
     EXPECT_EQ(GetFocus(), other_);
     EXPECT_EQ(codesFrom(edit_), (Codes{EN_SETFOCUS, EN_KILLFOCUS}));
+}
+
+TEST_F(EditTest, AFocusMovedOnWhileLosingItStands) {
+    // As a dialog that sends the focus to a list whenever an edit loses it.
+    HWND list = control("LISTBOX", "", LBS_NOTIFY, RECT{200, 10, 300, 100}, 22);
+    HWND second = control("EDIT", "", WS_BORDER, RECT{10, 100, 150, 122}, 23);
+    setHandler([&](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_KILLFOCUS && reinterpret_cast<HWND>(lParam) == edit_)
+            SetFocus(list);
+        return DefWindowProcA(window, message, wParam, lParam);
+    });
+    clearRecords();
+    click(parent_, 20, 110);
+    EXPECT_EQ(GetFocus(), list);
+    Codes fromSecond = codesFrom(second);
+    EXPECT_EQ(std::count(fromSecond.begin(), fromSecond.end(), EN_SETFOCUS), 0);
 }
 
 class ListBoxTest : public ControlTest {

@@ -177,9 +177,7 @@ LRESULT handleMouse(HWND control, ButtonState &state, UINT message, LPARAM lPara
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        focusOnClick(control);
-        SetCapture(control);
-        state.tracking = true;
+        takeMouse(control, state.tracking);
         setPressed(control, state, true);
         return 0;
     case WM_MOUSEMOVE:

@@ -92,22 +92,22 @@ using namespace dzhost;
 
 LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(dialog, DWLP_DLGPROC));
-    if (procedure) {
-        INT_PTR handled = procedure(dialog, message, wParam, lParam);
-        if (handled)
-            return answersDirectly(message) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
-        if (!IsWindow(dialog))
-            return 0; // the procedure destroyed its dialog
-    }
+    INT_PTR handled = procedure ? procedure(dialog, message, wParam, lParam) : FALSE;
+    LRESULT answer = 0;
+    if (handled)
+        answer = answersDirectly(message) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
     DialogState *state = dialogStateOf(dialog);
-    if (message == WM_NCDESTROY && state) {
+    if (message == WM_NCDESTROY && state) { // the record goes whatever the procedure answered
         SetWindowLongPtrA(dialog, kDialogStateOffset, 0);
         if (state->ownsFont)
             DeleteObject(state->font);
         delete state;
-        return DefWindowProcA(dialog, message, wParam, lParam);
+        state = nullptr;
     }
-    if (!state)
-        return DefWindowProcA(dialog, message, wParam, lParam);
-    return dialogDefault(dialog, *state, message, wParam, lParam);
+    if (handled)
+        return answer;
+    if (!IsWindow(dialog))
+        return 0; // the procedure destroyed its dialog
+    return state ? dialogDefault(dialog, *state, message, wParam, lParam)
+                 : DefWindowProcA(dialog, message, wParam, lParam);
 }
