@@ -75,6 +75,34 @@ TEST_F(DialogTest, DialogUnitsComeFromTheDialogFontAndBothTemplatesGiveTheSameDi
     }
 }
 
+TEST_F(DialogTest, AShownDialogIsDrawnWholeInTheClassicLook) {
+    HWND dialog = modeless();
+    ASSERT_NE(dialog, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    pump();
+    auto at = [&](int id, int dx, int dy) {
+        RECT rect = rectIn(dialog, GetDlgItem(dialog, id));
+        return dzhostSurfacePixel(dialog, dx < 0 ? rect.right + dx : rect.left + dx,
+                                  dy < 0 ? rect.bottom + dy : rect.top + dy);
+    };
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(dzhostSurfacePixel(dialog, client.right - 2, client.bottom - 2), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(at(kName, 0, 0), GetSysColor(COLOR_BTNSHADOW)) << "the edit's sunken edge";
+    EXPECT_EQ(at(kName, -1, -1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(at(kName, -4, 4), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(at(IDOK, 0, 0), RGB(0, 0, 0)) << "the default button's frame";
+    EXPECT_EQ(at(IDOK, 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(at(IDCANCEL, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT)) << "a plain button is raised";
+    EXPECT_EQ(at(IDCANCEL, -1, -1), RGB(0, 0, 0));
+    int ink = 0; // the prompt's text
+    RECT prompt = rectIn(dialog, GetDlgItem(dialog, kPrompt));
+    for (int y = prompt.top; y < prompt.bottom; ++y)
+        for (int x = prompt.left; x < prompt.right; ++x)
+            ink += dzhostSurfacePixel(dialog, x, y) == RGB(0, 0, 0);
+    EXPECT_GT(ink, 40);
+}
+
 TEST_F(DialogTest, BadTemplatesMakeNoDialog) {
     EXPECT_EQ(CreateDialogParamA(dialogModule(), MAKEINTRESOURCEA(999), parent_, procedure, 0), nullptr);
     TemplateWriter unknownAtom(WS_POPUP, 0, 0, 50, 50, "x", "", 0, 1);
