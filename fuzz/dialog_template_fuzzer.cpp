@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::abort();
     }
     for (const dzhost::DialogItemTemplate &item : read.items)
-        if (item.className.empty() && count) {
+        if (item.className.empty()) {
             std::fprintf(stderr, "an item without a class\n");
             std::abort();
         }
