@@ -1,6 +1,6 @@
 // A dialog on X11: a top-level X window transient for its owner, titled with its caption, whose
 // controls take the person's clicks and typing (XTEST), and whose pixels are the host's surface.
-#include "template_writer.h"
+#include "sample_dialog.h"
 #include "xvfb_fixture.h"
 
 #include <X11/keysym.h>
@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kCheck = 100;
-constexpr int kEdit = 101;
-constexpr int kTrackbar = 102;
+using sample_dialog::kCheck;
+using sample_dialog::kEdit;
+using sample_dialog::kTrackbar;
 
 std::vector<WPARAM> &scrolls() {
     static std::vector<WPARAM> received;
@@ -46,12 +46,8 @@ protected:
         owner_ = makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100, nullptr, "dialog owner");
         ASSERT_NE(owner_, nullptr);
         ASSERT_NE(viewableXWindow("dialog owner"), 0u);
-        TemplateWriter writer(DS_SETFONT | WS_POPUP | WS_CAPTION | WS_VISIBLE, 30, 40, 160, 80, "Dialog on X",
-                              "MS Sans Serif", 8, 3);
-        writer.item(0x0080, " Light on", kCheck, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 8, 8, 80, 10);
-        writer.item(0x0081, "", kEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 8, 24, 80, 12);
-        writer.item(TRACKBAR_CLASSA, "", kTrackbar, WS_TABSTOP | WS_VISIBLE, 8, 44, 140, 20);
-        dialog_ = CreateDialogIndirectParamA(nullptr, writer.get(), owner_, recordScrolls, 0);
+        dialog_ = CreateDialogIndirectParamA(nullptr, sample_dialog::dialogTemplate("Dialog on X").get(), owner_,
+                                             recordScrolls, 0);
         ASSERT_NE(dialog_, nullptr);
         xDialog_ = viewableXWindow("Dialog on X");
         ASSERT_NE(xDialog_, 0u);
@@ -125,30 +121,34 @@ TEST_F(X11DialogTest, DraggingTheTrackbarThumbSendsThumbTrack) {
     EXPECT_EQ(HIWORD(received[received.size() - 2]), position);
 }
 
-TEST_F(X11DialogTest, TheWindowShowsTheSurfacePixelForPixel) {
-    CheckDlgButton(dialog_, kCheck, BST_CHECKED);
-    SetDlgItemTextA(dialog_, kEdit, "12.50");
-    SendDlgItemMessageA(dialog_, kTrackbar, TBM_SETPOS, TRUE, 40);
+TEST_F(X11DialogTest, TheWindowShowsTheHeadlessPicturePixelForPixel) {
+    sample_dialog::fillIn(dialog_);
     ASSERT_TRUE(pumpUntil([&] { return !anyUpdatePending(); }));
-    int width = 0, height = 0;
-    const uint32_t *surface = dzhostSurfacePixels(dialog_, &width, &height);
-    ASSERT_NE(surface, nullptr);
-    std::vector<uint32_t> picture(surface, surface + static_cast<size_t>(width) * height);
+    // The same dialog drawn by the headless display, in a program of its own.
+    std::string path = root() + "/headless-dialog";
+    std::string command = std::string(sample_dialog::kPictureVariable) + "='" + path + "' '" DZ_HOST_DIALOGS_TESTS
+                          "' --gtest_filter=SamplePictureTest.* > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    sample_dialog::Picture headless;
+    ASSERT_TRUE(sample_dialog::read(headless, path));
+    sample_dialog::Picture own = sample_dialog::pictureOf(dialog_);
+    ASSERT_EQ(own.width, headless.width);
+    ASSERT_EQ(own.height, headless.height);
+    EXPECT_TRUE(own.pixels == headless.pixels) << "the X11 process draws what the headless one draws";
     int differing = -1;
     // The server has the picture once the last present has been read; a few tries at most.
     waitUntil([&] {
-        XImage *image = XGetImage(x_, xDialog_, 0, 0, width, height, AllPlanes, ZPixmap);
+        XImage *image = XGetImage(x_, xDialog_, 0, 0, headless.width, headless.height, AllPlanes, ZPixmap);
         if (!image)
             return false;
         differing = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                differing += (XGetPixel(image, x, y) & 0xFFFFFF) != picture[static_cast<size_t>(y) * width + x];
+        for (int y = 0; y < headless.height; ++y)
+            for (int x = 0; x < headless.width; ++x)
+                differing += (XGetPixel(image, x, y) & 0xFFFFFF) != headless.pixels[static_cast<size_t>(y) * headless.width + x];
         XDestroyImage(image);
         return differing == 0;
     });
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(picture[static_cast<size_t>(height / 2) * width + width - 2], 0xC0C0C0u) << "the dialog's face";
 }
 
 TEST_F(X11DialogTest, AModalDialogWaitsForThePersonsKeys) {
