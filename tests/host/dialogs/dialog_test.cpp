@@ -167,6 +167,25 @@ TEST_F(DialogTest, TheModalLoopServesMessagesSentFromOtherThreads) {
     EXPECT_EQ(result, IDOK);
 }
 
+TEST_F(DialogTest, ADialogEndedOrDestroyedByAMessageFromAnotherThreadEndsItsLoop) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "ended");
+        answer_ = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+            if (message != WM_USER + 9)
+                return FALSE;
+            destroy ? DestroyWindow(dialog) : EndDialog(dialog, 77);
+            return TRUE;
+        };
+        std::thread sender;
+        INT_PTR result = modal([&](HWND dialog) {
+            sender = std::thread([dialog] { SendMessageA(dialog, WM_USER + 9, 0, 0); });
+        });
+        sender.join();
+        EXPECT_EQ(result, destroy ? 0 : 77);
+        EXPECT_TRUE(IsWindowEnabled(parent_));
+    }
+}
+
 TEST_F(DialogTest, TheKeyboardOfADialog) {
     HWND dialog = modeless();
     ASSERT_NE(dialog, nullptr);

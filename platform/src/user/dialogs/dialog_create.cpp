@@ -211,5 +211,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     state->ended = true;
     state->result = result;
     ShowWindow(dialog, SW_HIDE);
+    // The modal loop may be waiting for a message (EndDialog in a message sent from another
+    // thread): this one wakes it to see the end.
+    if (state->modal)
+        PostMessageA(dialog, WM_NULL, 0, 0);
     return TRUE;
 }

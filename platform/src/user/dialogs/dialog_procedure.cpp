@@ -1,5 +1,6 @@
 // The dialog class and its procedure: the application's dialog procedure answers first; what
 // it leaves, the dialog's defaults do.
+#include "host_kernel.h"
 #include "user/controls/control.h"
 #include "user/controls/control_classes.h"
 #include "user/dialogs/dialog.h"
@@ -98,6 +99,8 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         answer = answersDirectly(message) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
     DialogState *state = dialogStateOf(dialog);
     if (message == WM_NCDESTROY && state) { // the record goes whatever the procedure answered
+        if (state->modal) // wakes a modal loop waiting for messages, to see its dialog gone
+            PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
         SetWindowLongPtrA(dialog, kDialogStateOffset, 0);
         if (state->ownsFont)
             DeleteObject(state->font);
