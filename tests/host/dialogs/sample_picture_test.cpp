@@ -21,8 +21,9 @@ TEST_F(SamplePictureTest, IsDrawnAndWrittenWhenAsked) {
     ASSERT_FALSE(picture.pixels.empty());
     EXPECT_EQ(picture.pixels[static_cast<size_t>(picture.height / 2) * picture.width + picture.width - 2], 0xC0C0C0u)
         << "the dialog's face";
-    if (const char *path = std::getenv(sample_dialog::kPictureVariable))
+    if (const char *path = std::getenv(sample_dialog::kPictureVariable)) {
         EXPECT_TRUE(sample_dialog::write(picture, path));
+    }
     DestroyWindow(dialog);
 }
 
