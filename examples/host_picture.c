@@ -17,7 +17,6 @@
 #include <GL/glu.h>
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #define WIDTH 320
