@@ -4,6 +4,7 @@
 #include "windowmode/thread.h"
 
 #include "scene/argument_checks.h"
+#include "scene/cscene.h"
 #include "scene/current_scene.h"
 #include "scene/error_box.h"
 #include "scene/guard.h"
@@ -69,6 +70,11 @@ void runMessageLoop() {
             if (message.message == WM_PAINT) {
                 ValidateRect(message.hwnd, nullptr);
             }
+            continue;
+        }
+        // The modeless light and view dialogs of the current scene take their keyboard first.
+        if (IsDialogMessageA(CURRENT_SCENE->lightDialog, &message) ||
+            IsDialogMessageA(CURRENT_SCENE->viewDialog, &message)) {
             continue;
         }
         if (previous == WM_KEYDOWN && message.message != WM_CHAR) {

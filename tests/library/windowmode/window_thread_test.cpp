@@ -3,6 +3,7 @@
 #include "window_mode_fixture.h"
 
 #include "scene/module.h"
+#include "template_writer.h"
 
 #include <cstring>
 #include <string>
@@ -221,4 +222,59 @@ TEST_F(WindowModeTest, ThreadsFollowEachOtherAtOnce) {
         EXPECT_FALSE(windowThreadRunning());
     }
     EXPECT_TRUE(boxes().empty());
+}
+
+namespace {
+
+std::atomic<int> dialogCommand{0};
+
+INT_PTR CALLBACK recordingDialog(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND) {
+        dialogCommand = LOWORD(wParam);
+        return TRUE;
+    }
+    return message == WM_INITDIALOG;
+}
+
+// Makes a modeless dialog owned by the scene's window when first drawn, so on the window thread.
+struct DialogMaker : cNode {
+    DialogMaker(LPCDLGTEMPLATEA dialogTemplate, HWND owner)
+        : cNode(1003), dialogTemplate(dialogTemplate), owner(owner) {}
+    void draw() override {
+        if (dialog == nullptr) {
+            dialog = CreateDialogIndirectParamA(nullptr, dialogTemplate, owner, recordingDialog, 0);
+        }
+    }
+    LPCDLGTEMPLATEA dialogTemplate;
+    HWND owner;
+    std::atomic<HWND> dialog{nullptr};
+};
+
+} // namespace
+
+// The current scene's light dialog, then its view dialog, take their keyboard messages before the
+// loop translates and dispatches them: Escape in the dialog is its Cancel button.
+TEST_F(WindowModeTest, TheSceneDialogsTakeTheirKeysFirst) {
+    cWind *made = nullptr;
+    cScene *scene = shownScene(made);
+    ASSERT_NE(scene, nullptr);
+    TemplateWriter writer(WS_POPUP | WS_VISIBLE, 0, 0, 100, 40, "dialog", "", 0, 1);
+    writer.item(0x0080, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 5, 5, 40, 14);
+    auto *maker = new DialogMaker(writer.get(), made->hwnd);
+    smAddNode(maker);
+    smRefreshScene(scene);
+    const HWND dialog = maker->dialog;
+    ASSERT_NE(dialog, nullptr);
+    for (HWND cScene::*field : {&cScene::lightDialog, &cScene::viewDialog}) {
+        scene->lightDialog = scene->viewDialog = nullptr;
+        scene->*field = dialog;
+        dialogCommand = 0;
+        type(dialog, VK_ESCAPE);
+        EXPECT_TRUE(waitUntil([] { return dialogCommand == IDCANCEL; }));
+    }
+    scene->lightDialog = scene->viewDialog = nullptr;
+    dialogCommand = 0;
+    type(dialog, VK_ESCAPE);
+    settle();
+    EXPECT_EQ(dialogCommand, 0) << "a dialog that is not the scene's gets its keys as any window";
 }
