@@ -4,6 +4,7 @@
 // drag step to its frame in a 10 000-box scene, against one render of that scene.
 #include "scene_bench.h"
 
+#include "interaction/input_state.h"
 #include "scene/cnode.h"
 #include "scene/current_scene.h"
 #include "scene/window_mode.h"
@@ -11,8 +12,10 @@
 
 #include <host_test.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -96,7 +99,12 @@ void BM_DragStepToFrame(benchmark::State &state) {
     }
     state.counters["frames per step"] =
         static_cast<double>(framesSoFar() - framesBefore) / static_cast<double>(state.iterations());
+    // A slow release: the model is not left spinning for the benchmarks that follow.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     dzhostInjectMouse(window, WM_LBUTTONUP, x, 120);
+    while (leftDown != 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     smStopMotion();
     smCurrentScene(windowScene);
 }
