@@ -13,5 +13,6 @@
 #include "host_user.h"
 #include "host_gdi.h"
 #include "host_wgl.h"
+#include "host_registry.h"
 
 #endif /* DZHOST_WINDOWS_H */
