@@ -14,5 +14,7 @@
 #include "host_gdi.h"
 #include "host_wgl.h"
 #include "host_registry.h"
+#include "host_commdlg.h"
+#include "host_shell.h"
 
 #endif /* DZHOST_WINDOWS_H */

@@ -8,6 +8,8 @@
 
 #include <string>
 
+struct tagOFNA; // OPENFILENAMEA
+
 namespace dzhost {
 
 struct Surface;
@@ -33,6 +35,9 @@ public:
     // Modal questions, asked on the calling thread; sent messages keep running meanwhile.
     virtual int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) = 0;
     virtual UINT popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) = 0;
+    // A person's choice in an open (save false) or save dialog: the name as typed into
+    // dialog.lpstrFile (at most nMaxFile bytes with the zero); false when cancelled.
+    virtual bool fileDialog(tagOFNA &dialog, bool save) = 0;
 };
 
 // The process's display, chosen at first use.

@@ -46,6 +46,8 @@ public:
 
     int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;
     UINT popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) override;
+    // The file dialog window is built from the dialog manager's controls; until then it cancels.
+    bool fileDialog(tagOFNA &, bool) override { return false; }
 
     // For the display's own windows (message boxes, menus).
     SIZE screenSize();
