@@ -12,7 +12,8 @@
  *                     GetEnvironmentVariableA
  *   modules           LoadLibraryA, GetModuleHandleA, FreeLibrary, GetProcAddress, dzhostRegisterModule
  *   processes         CreateProcessA, GetExitCodeProcess, GetCurrentProcessId, ExitProcess
- *   console           GetConsoleTitleA, SetConsoleTitleA
+ *   console           GetConsoleTitleA, SetConsoleTitleA, GetStdHandle, GetConsoleScreenBufferInfo,
+ *                     SetConsoleWindowInfo, SetConsoleScreenBufferSize
  *
  * The "Windows directory" and the "system directory" live under the host root:
  * $DZ_HOST_ROOT, else $XDG_DATA_HOME/dizivava-host, else ~/.local/share/dizivava-host
@@ -250,6 +251,45 @@ DZHOST_API void GetStartupInfoA(LPSTARTUPINFOA info);
  * when standard output is a terminal. Text is Windows-1252. */
 DZHOST_API DWORD GetConsoleTitleA(LPSTR buffer, DWORD bufferSize);
 DZHOST_API BOOL SetConsoleTitleA(LPCSTR title);
+
+/* The console is the terminal on standard output, reached through its escape sequences. Its
+ * window is the terminal's size in character cells; its screen buffer starts as large as the
+ * window and is never smaller, so the window may grow only up to the buffer, as on the OS
+ * (a terminal keeps its own scrollback whatever the buffer size). A window size set is sent as
+ * ESC [ 8 ; rows ; columns t, which terminals may ignore. When the handle's stream is not a
+ * terminal the calls fail with ERROR_INVALID_HANDLE. */
+#define STD_INPUT_HANDLE ((DWORD)-10)
+#define STD_OUTPUT_HANDLE ((DWORD)-11)
+#define STD_ERROR_HANDLE ((DWORD)-12)
+
+typedef struct _COORD {
+    SHORT X;
+    SHORT Y;
+} COORD, *PCOORD;
+
+typedef struct _SMALL_RECT {
+    SHORT Left;
+    SHORT Top;
+    SHORT Right; /* inclusive */
+    SHORT Bottom;
+} SMALL_RECT, *PSMALL_RECT;
+
+typedef struct _CONSOLE_SCREEN_BUFFER_INFO {
+    COORD dwSize;           /* the buffer, in cells */
+    COORD dwCursorPosition; /* not known of a terminal: 0, 0 */
+    WORD wAttributes;       /* light grey on black */
+    SMALL_RECT srWindow;    /* the window within the buffer */
+    COORD dwMaximumWindowSize;
+} CONSOLE_SCREEN_BUFFER_INFO, *PCONSOLE_SCREEN_BUFFER_INFO;
+
+/* The handle of standard input, output or error; INVALID_HANDLE_VALUE for another number. */
+DZHOST_API HANDLE GetStdHandle(DWORD which);
+DZHOST_API BOOL GetConsoleScreenBufferInfo(HANDLE console, PCONSOLE_SCREEN_BUFFER_INFO info);
+/* Sets the window's rectangle in the buffer, absolute or relative to the present one; a window
+ * that does not fit the buffer fails with ERROR_INVALID_PARAMETER. */
+DZHOST_API BOOL SetConsoleWindowInfo(HANDLE console, BOOL absolute, const SMALL_RECT *window);
+/* A buffer smaller than the window fails with ERROR_INVALID_PARAMETER. */
+DZHOST_API BOOL SetConsoleScreenBufferSize(HANDLE console, COORD size);
 
 /* Splits a command line into arguments by the rules CreateProcessA uses. Writes up to maxArguments
  * pointers into arguments, pointing into storage (storageSize bytes, which receives the unquoted

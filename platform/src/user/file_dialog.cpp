@@ -7,6 +7,7 @@
 #include "kernel/paths.h"
 #include "user/responder.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,15 @@ struct ChosenPath {
     std::string name() const { return path.substr(nameOffset); }
 };
 
+// What the dialog appends to a name without an extension: the first three characters of
+// lpstrDefExt, as the OS appends them (a leading "." skipped); empty for none.
+std::string defaultExtension(const OPENFILENAMEA &dialog) {
+    if (!dialog.lpstrDefExt)
+        return "";
+    const char *extension = dialog.lpstrDefExt[0] == '.' ? dialog.lpstrDefExt + 1 : dialog.lpstrDefExt;
+    return std::string(extension, strnlen(extension, 3));
+}
+
 ChosenPath choose(const std::string &typed, const OPENFILENAMEA &dialog) {
     ChosenPath chosen;
     if (!typed.empty() && typed[0] == '/') {
@@ -52,10 +62,10 @@ ChosenPath choose(const std::string &typed, const OPENFILENAMEA &dialog) {
     chosen.nameOffset = chosen.path.find_last_of('/') + 1;
     size_t dot = chosen.path.find_last_of('.');
     bool hasExtension = dot != std::string::npos && dot >= chosen.nameOffset;
-    if (!hasExtension && dialog.lpstrDefExt && *dialog.lpstrDefExt) {
-        std::string extension = dialog.lpstrDefExt[0] == '.' ? dialog.lpstrDefExt + 1 : dialog.lpstrDefExt;
-        chosen.path += "." + extension.substr(0, 3); // the OS appends three characters at most
-        dot = chosen.path.size() - extension.substr(0, 3).size() - 1;
+    std::string extension = defaultExtension(dialog);
+    if (!hasExtension && !extension.empty()) {
+        dot = chosen.path.size();
+        chosen.path += "." + extension;
         hasExtension = true;
     }
     if (!hasExtension)
@@ -105,8 +115,8 @@ bool giveChoice(const ChosenPath &chosen, OPENFILENAMEA &dialog) {
     dialog.nFileOffset = static_cast<WORD>(std::min<size_t>(chosen.nameOffset, 0xFFFF));
     dialog.nFileExtension = static_cast<WORD>(std::min<size_t>(chosen.extensionOffset, 0xFFFF));
     dialog.Flags &= ~OFN_EXTENSIONDIFFERENT;
-    if (dialog.lpstrDefExt && chosen.extensionOffset &&
-        strcasecmp(chosen.path.c_str() + chosen.extensionOffset, dialog.lpstrDefExt) != 0)
+    if (!defaultExtension(dialog).empty() && chosen.extensionOffset &&
+        strcasecmp(chosen.path.c_str() + chosen.extensionOffset, defaultExtension(dialog).c_str()) != 0)
         dialog.Flags |= OFN_EXTENSIONDIFFERENT;
     if (!(dialog.Flags & OFN_NOCHANGEDIR) && chdir(chosen.folder().c_str()) != 0) {
         // The choice stands even where the folder cannot become the current one.
