@@ -75,7 +75,7 @@ std::string escapedKeyName(const std::string &name) {
     std::string out;
     for (char c : name) {
         auto byte = static_cast<unsigned char>(c);
-        if (printable(byte) && c != '%') {
+        if (printable(byte) && c != '%' && c != '\\') { // a "\" inside a name is no separator
             out += c;
         } else {
             out += '%';

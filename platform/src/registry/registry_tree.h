@@ -6,7 +6,7 @@
 //   "WindowSize"=dword:00190050       a value of the key above: "name"=type:data
 // Types: sz:"text" and expand_sz:"text" (\\, \" and \xHH escapes; bytes outside printable ASCII
 // are written as \xHH), dword:hex number, hex:01,ff (REG_BINARY) and hex(N):01,ff (type N).
-// In key paths "%" and bytes outside printable ASCII are written as %HH.
+// In key paths "%", a "\" inside a name and bytes outside printable ASCII are written as %HH.
 //
 // Reading stops at the first line that is not valid; what follows it is kept as the tree's
 // `unread` text, which writing puts back after the tree, so a damaged file never loses lines.
