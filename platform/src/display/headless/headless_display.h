@@ -22,6 +22,10 @@ public:
     // The window system remembers the current cursor; there is no pointer to shape.
     void setCursor(const CursorObject *) override {}
 
+    // A headless program's terminal is no window of any display.
+    bool hasTerminalWindow() override { return false; }
+    bool placeTerminalWindow(HWND, int, int, UINT) override { return false; }
+
     // Writes "caption: text" to stderr in UTF-8 and answers with the next DZ_ANSWERS entry, else
     // with the default button.
     int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;

@@ -46,6 +46,9 @@ public:
 
     int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;
     UINT popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) override;
+    // The terminal's X window, as $WINDOWID names it (terminal emulators set it for their programs).
+    bool hasTerminalWindow() override;
+    bool placeTerminalWindow(HWND insertAfter, int x, int y, UINT flags) override;
     // The file dialog window is built from the dialog manager's controls; until then it cancels.
     bool fileDialog(tagOFNA &, bool) override { return false; }
 
