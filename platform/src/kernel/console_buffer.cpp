@@ -64,6 +64,24 @@ void writeAll(int stream, const char *text, size_t length) {
     }
 }
 
+// Runs `act` on the console state of the terminal behind a handle, brought up to the terminal's
+// size, under the console lock; FALSE with the last error set when there is no such terminal.
+template <class Act> BOOL withConsole(HANDLE console, Act act) {
+    int stream = terminalOf(console);
+    if (stream < 0)
+        return FALSE;
+    std::lock_guard<std::mutex> lock(consoleMutex);
+    ConsoleState &state = consoles[stream];
+    if (!refresh(stream, state))
+        return FALSE;
+    return act(stream, state);
+}
+
+BOOL invalidParameter() {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+
 } // namespace
 
 HANDLE GetStdHandle(DWORD which) {
@@ -76,68 +94,46 @@ HANDLE GetStdHandle(DWORD which) {
 }
 
 BOOL GetConsoleScreenBufferInfo(HANDLE console, PCONSOLE_SCREEN_BUFFER_INFO info) {
-    int stream = terminalOf(console);
-    if (stream < 0)
-        return FALSE;
-    if (!info) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    std::lock_guard<std::mutex> lock(consoleMutex);
-    ConsoleState &state = consoles[stream];
-    if (!refresh(stream, state))
-        return FALSE;
-    *info = CONSOLE_SCREEN_BUFFER_INFO{};
-    info->dwSize = state.buffer;
-    info->wAttributes = 0x07;
-    info->srWindow = state.window;
-    info->dwMaximumWindowSize = state.buffer;
-    return TRUE;
+    return withConsole(console, [&](int, ConsoleState &state) {
+        if (!info)
+            return invalidParameter();
+        *info = CONSOLE_SCREEN_BUFFER_INFO{};
+        info->dwSize = state.buffer;
+        info->wAttributes = 0x07;
+        info->srWindow = state.window;
+        info->dwMaximumWindowSize = state.buffer;
+        return TRUE;
+    });
 }
 
 BOOL SetConsoleWindowInfo(HANDLE console, BOOL absolute, const SMALL_RECT *window) {
-    int stream = terminalOf(console);
-    if (stream < 0)
-        return FALSE;
-    std::lock_guard<std::mutex> lock(consoleMutex);
-    ConsoleState &state = consoles[stream];
-    if (!refresh(stream, state))
-        return FALSE;
-    if (!window) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    int left = window->Left, top = window->Top, right = window->Right, bottom = window->Bottom;
-    if (!absolute) {
-        left += state.window.Left;
-        top += state.window.Top;
-        right += state.window.Right;
-        bottom += state.window.Bottom;
-    }
-    if (left < 0 || top < 0 || left > right || top > bottom || right >= state.buffer.X || bottom >= state.buffer.Y) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    state.window = SMALL_RECT{static_cast<SHORT>(left), static_cast<SHORT>(top), static_cast<SHORT>(right),
-                              static_cast<SHORT>(bottom)};
-    char sequence[32];
-    int length = std::snprintf(sequence, sizeof sequence, "\x1b[8;%d;%dt", bottom - top + 1, right - left + 1);
-    writeAll(stream, sequence, static_cast<size_t>(length));
-    return TRUE;
+    return withConsole(console, [&](int stream, ConsoleState &state) {
+        if (!window)
+            return invalidParameter();
+        int left = window->Left, top = window->Top, right = window->Right, bottom = window->Bottom;
+        if (!absolute) {
+            left += state.window.Left;
+            top += state.window.Top;
+            right += state.window.Right;
+            bottom += state.window.Bottom;
+        }
+        if (left < 0 || top < 0 || left > right || top > bottom || right >= state.buffer.X ||
+            bottom >= state.buffer.Y)
+            return invalidParameter(); // outside the buffer
+        state.window = SMALL_RECT{static_cast<SHORT>(left), static_cast<SHORT>(top), static_cast<SHORT>(right),
+                                  static_cast<SHORT>(bottom)};
+        char sequence[32];
+        int length = std::snprintf(sequence, sizeof sequence, "\x1b[8;%d;%dt", bottom - top + 1, right - left + 1);
+        writeAll(stream, sequence, static_cast<size_t>(length));
+        return TRUE;
+    });
 }
 
 BOOL SetConsoleScreenBufferSize(HANDLE console, COORD size) {
-    int stream = terminalOf(console);
-    if (stream < 0)
-        return FALSE;
-    std::lock_guard<std::mutex> lock(consoleMutex);
-    ConsoleState &state = consoles[stream];
-    if (!refresh(stream, state))
-        return FALSE;
-    if (size.X <= state.window.Right - state.window.Left || size.Y <= state.window.Bottom - state.window.Top) {
-        SetLastError(ERROR_INVALID_PARAMETER); // smaller than the window
-        return FALSE;
-    }
-    state.buffer = size;
-    return TRUE;
+    return withConsole(console, [&](int, ConsoleState &state) {
+        if (size.X <= state.window.Right - state.window.Left || size.Y <= state.window.Bottom - state.window.Top)
+            return invalidParameter(); // smaller than the window
+        state.buffer = size;
+        return TRUE;
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "kernel/handle_table.h"
 
+#include <cstring>
+
 namespace dzhost {
 namespace {
 
@@ -77,6 +79,16 @@ RegistryKey *findKey(RegistryTree &tree, const std::vector<std::string> &path) {
     for (size_t i = 1; i < path.size() && key; ++i)
         key = key->findSubkey(path[i]);
     return key;
+}
+
+LONG copyName(const std::string &name, LPSTR buffer, LPDWORD length) {
+    if (!buffer || !length)
+        return ERROR_INVALID_PARAMETER;
+    if (name.size() + 1 > *length)
+        return ERROR_MORE_DATA;
+    std::memcpy(buffer, name.c_str(), name.size() + 1);
+    *length = static_cast<DWORD>(name.size());
+    return ERROR_SUCCESS;
 }
 
 LONG checkAccess(const KeyReference &reference, REGSAM needed) {

@@ -34,6 +34,12 @@ LONG checkAccess(const KeyReference &reference, REGSAM needed);
 // Runs `look` on the key behind a handle, read from the file: ERROR_INVALID_HANDLE for a handle
 // that is no key, ERROR_KEY_DELETED when the key is gone.
 template <class Look> LONG lookAtKey(HKEY key, REGSAM needed, Look look);
+// As lookAtKey, under the registry's lock: `change` gets the key and a flag to set when it
+// changed something, which is then written to the file.
+template <class Change> LONG changeKey(HKEY key, REGSAM needed, Change change);
+// Copies a name and its zero into a buffer of *length characters, and sets *length to the name's
+// length; ERROR_MORE_DATA when it does not fit.
+LONG copyName(const std::string &name, LPSTR buffer, LPDWORD length);
 
 } // namespace dzhost
 
@@ -48,5 +54,17 @@ template <class Look> LONG dzhost::lookAtKey(HKEY key, REGSAM needed, Look look)
     return readRegistry([&](RegistryTree &tree) -> LONG {
         RegistryKey *found = findKey(tree, reference->path);
         return found ? look(*found) : ERROR_KEY_DELETED;
+    });
+}
+
+template <class Change> LONG dzhost::changeKey(HKEY key, REGSAM needed, Change change) {
+    std::optional<KeyReference> reference = keyReference(key);
+    if (!reference)
+        return ERROR_INVALID_HANDLE;
+    if (LONG refused = checkAccess(*reference, needed))
+        return refused;
+    return changeRegistry([&](RegistryTree &tree, bool &changed) -> LONG {
+        RegistryKey *found = findKey(tree, reference->path);
+        return found ? change(*found, changed) : ERROR_KEY_DELETED;
     });
 }

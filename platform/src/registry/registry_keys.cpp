@@ -2,8 +2,6 @@
 // RegFlushKey.
 #include "registry/registry_handles.h"
 
-#include <cstring>
-
 using namespace dzhost;
 
 namespace {
@@ -16,17 +14,6 @@ LONG subKeyReference(HKEY key, const char *subKey, REGSAM access, KeyReference &
     reference.path = parent->path;
     reference.access = access;
     return appendSubKey(reference.path, subKey) ? ERROR_SUCCESS : ERROR_BAD_PATHNAME;
-}
-
-// Copies `text` and its zero into a buffer of *length characters; *length becomes the text's length.
-LONG copyName(const std::string &text, LPSTR buffer, LPDWORD length) {
-    if (!buffer || !length)
-        return ERROR_INVALID_PARAMETER;
-    if (text.size() + 1 > *length)
-        return ERROR_MORE_DATA;
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    *length = static_cast<DWORD>(text.size());
-    return ERROR_SUCCESS;
 }
 
 } // namespace

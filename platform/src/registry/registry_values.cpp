@@ -38,26 +38,18 @@ LONG giveValue(const RegistryValue &value, LPDWORD type, LPBYTE data, LPDWORD da
 LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE *data, DWORD dataSize) {
     if (!data && dataSize)
         return ERROR_INVALID_PARAMETER;
-    std::optional<KeyReference> reference = keyReference(key);
-    if (!reference)
-        return ERROR_INVALID_HANDLE;
-    if (LONG refused = checkAccess(*reference, KEY_SET_VALUE))
-        return refused;
     RegistryValue value;
     value.name = valueName ? valueName : "";
     value.type = type;
     value.data.assign(reinterpret_cast<const char *>(data), dataSize);
     if (isString(type))
         value.data.resize(strnlen(value.data.c_str(), value.data.size()));
-    return changeRegistry([&](RegistryTree &tree, bool &changed) -> LONG {
-        RegistryKey *found = findKey(tree, reference->path);
-        if (!found)
-            return ERROR_KEY_DELETED;
-        if (RegistryValue *existing = found->findValue(value.name)) {
+    return changeKey(key, KEY_SET_VALUE, [&](RegistryKey &found, bool &changed) -> LONG {
+        if (RegistryValue *existing = found.findValue(value.name)) { // it keeps its name's case
             existing->type = value.type;
             existing->data = value.data;
         } else {
-            found->values.push_back(value);
+            found.values.push_back(value);
         }
         changed = true;
         return ERROR_SUCCESS;
@@ -72,19 +64,11 @@ LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBY
 }
 
 LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName) {
-    std::optional<KeyReference> reference = keyReference(key);
-    if (!reference)
-        return ERROR_INVALID_HANDLE;
-    if (LONG refused = checkAccess(*reference, KEY_SET_VALUE))
-        return refused;
-    return changeRegistry([&](RegistryTree &tree, bool &changed) -> LONG {
-        RegistryKey *found = findKey(tree, reference->path);
-        if (!found)
-            return ERROR_KEY_DELETED;
-        RegistryValue *value = found->findValue(valueName ? valueName : "");
+    return changeKey(key, KEY_SET_VALUE, [&](RegistryKey &found, bool &changed) -> LONG {
+        RegistryValue *value = found.findValue(valueName ? valueName : "");
         if (!value)
             return ERROR_FILE_NOT_FOUND;
-        found->values.erase(found->values.begin() + (value - found->values.data()));
+        found.values.erase(found.values.begin() + (value - found.values.data()));
         changed = true;
         return ERROR_SUCCESS;
     });
@@ -96,12 +80,7 @@ LSTATUS RegEnumValueA(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameL
         if (index >= found.values.size())
             return ERROR_NO_MORE_ITEMS;
         const RegistryValue &value = found.values[index];
-        if (!valueName || !valueNameLength)
-            return ERROR_INVALID_PARAMETER;
-        if (value.name.size() + 1 > *valueNameLength)
-            return ERROR_MORE_DATA;
-        std::memcpy(valueName, value.name.c_str(), value.name.size() + 1);
-        *valueNameLength = static_cast<DWORD>(value.name.size());
-        return giveValue(value, type, data, dataSize);
+        LONG status = copyName(value.name, valueName, valueNameLength);
+        return status == ERROR_SUCCESS ? giveValue(value, type, data, dataSize) : status;
     });
 }
