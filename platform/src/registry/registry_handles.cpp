@@ -95,4 +95,12 @@ LONG checkAccess(const KeyReference &reference, REGSAM needed) {
     return (reference.access & needed) == needed ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
+std::optional<KeyReference> allowedReference(HKEY key, REGSAM needed, LONG &error) {
+    std::optional<KeyReference> reference = keyReference(key);
+    error = !reference ? ERROR_INVALID_HANDLE : checkAccess(*reference, needed);
+    if (error != ERROR_SUCCESS)
+        return std::nullopt;
+    return reference;
+}
+
 } // namespace dzhost

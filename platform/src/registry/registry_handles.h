@@ -31,6 +31,9 @@ bool appendSubKey(std::vector<std::string> &path, const char *subKey);
 RegistryKey *findKey(RegistryTree &tree, const std::vector<std::string> &path);
 // ERROR_SUCCESS when the handle allows `needed`; ERROR_ACCESS_DENIED otherwise.
 LONG checkAccess(const KeyReference &reference, REGSAM needed);
+// What a handle stands for when it allows `needed`; else nullopt and the error in `error`
+// (ERROR_INVALID_HANDLE or ERROR_ACCESS_DENIED).
+std::optional<KeyReference> allowedReference(HKEY key, REGSAM needed, LONG &error);
 // Runs `look` on the key behind a handle, read from the file: ERROR_INVALID_HANDLE for a handle
 // that is no key, ERROR_KEY_DELETED when the key is gone.
 template <class Look> LONG lookAtKey(HKEY key, REGSAM needed, Look look);
@@ -46,11 +49,10 @@ LONG copyName(const std::string &name, LPSTR buffer, LPDWORD length);
 #include "registry/registry_file.h"
 
 template <class Look> LONG dzhost::lookAtKey(HKEY key, REGSAM needed, Look look) {
-    std::optional<KeyReference> reference = keyReference(key);
+    LONG error = ERROR_SUCCESS;
+    std::optional<KeyReference> reference = allowedReference(key, needed, error);
     if (!reference)
-        return ERROR_INVALID_HANDLE;
-    if (LONG refused = checkAccess(*reference, needed))
-        return refused;
+        return error;
     return readRegistry([&](RegistryTree &tree) -> LONG {
         RegistryKey *found = findKey(tree, reference->path);
         return found ? look(*found) : ERROR_KEY_DELETED;
@@ -58,11 +60,10 @@ template <class Look> LONG dzhost::lookAtKey(HKEY key, REGSAM needed, Look look)
 }
 
 template <class Change> LONG dzhost::changeKey(HKEY key, REGSAM needed, Change change) {
-    std::optional<KeyReference> reference = keyReference(key);
+    LONG error = ERROR_SUCCESS;
+    std::optional<KeyReference> reference = allowedReference(key, needed, error);
     if (!reference)
-        return ERROR_INVALID_HANDLE;
-    if (LONG refused = checkAccess(*reference, needed))
-        return refused;
+        return error;
     return changeRegistry([&](RegistryTree &tree, bool &changed) -> LONG {
         RegistryKey *found = findKey(tree, reference->path);
         return found ? change(*found, changed) : ERROR_KEY_DELETED;

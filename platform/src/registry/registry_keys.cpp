@@ -25,8 +25,9 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM acc
     KeyReference reference;
     if (LONG error = subKeyReference(key, subKey, access, reference))
         return error;
-    std::optional<KeyReference> parent = keyReference(key);
-    if (LONG refused = checkAccess(*parent, KEY_CREATE_SUB_KEY))
+    LONG refused = ERROR_SUCCESS;
+    std::optional<KeyReference> parent = allowedReference(key, KEY_CREATE_SUB_KEY, refused);
+    if (!parent)
         return refused;
     bool created = false;
     LONG status = changeRegistry([&](RegistryTree &tree, bool &changed) -> LONG {
