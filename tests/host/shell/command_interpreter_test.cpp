@@ -130,6 +130,28 @@ TEST_F(CommandInterpreter, ClsClearsATerminalOnly) {
     EXPECT_EQ(outputOf("cls", false), "");
 }
 
+// In a real terminal, tmux's: what was on the screen before "cls" is gone.
+TEST_F(CommandInterpreter, ClsClearsATmuxPane) {
+    if (system("command -v tmux >/dev/null") != 0)
+        GTEST_SKIP() << "no tmux";
+    std::string server = "-L dzcmd-test-" + std::to_string(getpid());
+    std::string done = root() + "/done";
+    std::string script = "echo before; " + std::string(dzhostCommandInterpreter()) + " /c cls; echo after; touch " +
+                         done + "; sleep 30";
+    ASSERT_EQ(system(("tmux " + server + " new-session -d -x 80 -y 24 '" + script + "'").c_str()), 0);
+    for (int wait = 0; wait < 500 && !std::filesystem::exists(done); ++wait)
+        usleep(10000);
+    FILE *pane = popen(("tmux " + server + " capture-pane -p").c_str(), "r");
+    std::string screen;
+    char buffer[256];
+    while (size_t got = fread(buffer, 1, sizeof buffer, pane))
+        screen.append(buffer, got);
+    pclose(pane);
+    system(("tmux " + server + " kill-server").c_str());
+    EXPECT_EQ(screen.find("before"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("after"), std::string::npos) << screen;
+}
+
 TEST_F(CommandInterpreter, AComspecThatDoesNotRunFallsBackOnTheHostsOwn) {
     std::string saved = std::getenv("COMSPEC");
     setenv("COMSPEC", (root() + "/no-such-interpreter").c_str(), 1);
