@@ -18,14 +18,14 @@ extern char **environ;
 
 namespace {
 
-// dzcmd is installed in the programs' folder beside the host's library folder (lib/../bin);
-// in the build tree it sits beside the library itself.
+// dzcmd is installed in the programs' folder (DZHOST_BIN_FROM_LIB from the library's folder,
+// "../bin" in most installs); in the build tree it sits beside the library itself.
 std::string findInterpreter() {
     Dl_info info;
     if (dladdr(reinterpret_cast<void *>(&dzhostCommandInterpreter), &info) && info.dli_fname) {
         std::string library = info.dli_fname;
         std::string folder = library.substr(0, library.find_last_of('/') + 1);
-        for (const char *place : {"dzcmd", "../bin/dzcmd"}) {
+        for (const char *place : {"dzcmd", DZHOST_BIN_FROM_LIB "/dzcmd"}) {
             char resolved[PATH_MAX];
             if (realpath((folder + place).c_str(), resolved) && dzhost::isExecutableFile(resolved))
                 return resolved;
