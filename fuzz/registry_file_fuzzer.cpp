@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string written = dzhost::registryText(tree);
     if (tree.unreadLine && written.find(tree.unread) == std::string::npos)
         fail("the unread lines are not kept", text);
-    if (tree.unreadLine && text.compare(text.size() - tree.unread.size(), std::string::npos, tree.unread) != 0)
+    if (tree.unreadLine &&
+        text.compare(text.size() - tree.unread.size(), std::string::npos, tree.unread) != 0)
         fail("the unread lines are not the end of the input", text);
 
     const dzhost::RegistryTree again = dzhost::parseRegistryText(written);

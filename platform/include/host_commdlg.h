@@ -32,25 +32,25 @@ DZHOST_EXTERN_C_BEGIN
 typedef UINT_PTR(CALLBACK *LPOFNHOOKPROC)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 typedef struct tagOFNA {
-    DWORD lStructSize;          /* sizeof (OPENFILENAMEA) */
+    DWORD lStructSize; /* sizeof (OPENFILENAMEA) */
     HWND hwndOwner;
     HINSTANCE hInstance;
-    LPCSTR lpstrFilter;         /* pairs "text\0pattern;pattern\0", ending with an empty text */
+    LPCSTR lpstrFilter; /* pairs "text\0pattern;pattern\0", ending with an empty text */
     LPSTR lpstrCustomFilter;
     DWORD nMaxCustFilter;
-    DWORD nFilterIndex;         /* 1-based */
-    LPSTR lpstrFile;            /* in: a name to start with (or empty); out: the full path */
+    DWORD nFilterIndex; /* 1-based */
+    LPSTR lpstrFile;    /* in: a name to start with (or empty); out: the full path */
     DWORD nMaxFile;
-    LPSTR lpstrFileTitle;       /* out: the name alone; may be null */
+    LPSTR lpstrFileTitle; /* out: the name alone; may be null */
     DWORD nMaxFileTitle;
-    LPCSTR lpstrInitialDir;     /* null: the current directory */
-    LPCSTR lpstrTitle;          /* null: "Open" or "Save As" */
-    DWORD Flags;                /* OFN_* */
+    LPCSTR lpstrInitialDir; /* null: the current directory */
+    LPCSTR lpstrTitle;      /* null: "Open" or "Save As" */
+    DWORD Flags;            /* OFN_* */
     WORD nFileOffset;
     WORD nFileExtension;
     LPCSTR lpstrDefExt;
     LPARAM lCustData;
-    LPOFNHOOKPROC lpfnHook;     /* not called: the host's dialogs have no hooks */
+    LPOFNHOOKPROC lpfnHook; /* not called: the host's dialogs have no hooks */
     LPCSTR lpTemplateName;
 } OPENFILENAMEA, *LPOPENFILENAMEA;
 

@@ -17,7 +17,7 @@ int standardStreams[3];
 
 struct ConsoleState {
     bool known = false;
-    COORD measured{};   // the terminal's size when last looked at
+    COORD measured{}; // the terminal's size when last looked at
     COORD buffer{};
     SMALL_RECT window{};
 };
@@ -48,8 +48,9 @@ bool refresh(int stream, ConsoleState &state) {
     if (state.known && measured.X == state.measured.X && measured.Y == state.measured.Y)
         return true;
     state.window = SMALL_RECT{0, 0, static_cast<SHORT>(measured.X - 1), static_cast<SHORT>(measured.Y - 1)};
-    state.buffer = state.known ? COORD{std::max(state.buffer.X, measured.X), std::max(state.buffer.Y, measured.Y)}
-                               : measured;
+    state.buffer = state.known
+                       ? COORD{std::max(state.buffer.X, measured.X), std::max(state.buffer.Y, measured.Y)}
+                       : measured;
     state.measured = measured;
     state.known = true;
     return true;
@@ -120,10 +121,11 @@ BOOL SetConsoleWindowInfo(HANDLE console, BOOL absolute, const SMALL_RECT *windo
         if (left < 0 || top < 0 || left > right || top > bottom || right >= state.buffer.X ||
             bottom >= state.buffer.Y)
             return invalidParameter(); // outside the buffer
-        state.window = SMALL_RECT{static_cast<SHORT>(left), static_cast<SHORT>(top), static_cast<SHORT>(right),
-                                  static_cast<SHORT>(bottom)};
+        state.window = SMALL_RECT{static_cast<SHORT>(left), static_cast<SHORT>(top),
+                                  static_cast<SHORT>(right), static_cast<SHORT>(bottom)};
         char sequence[32];
-        int length = std::snprintf(sequence, sizeof sequence, "\x1b[8;%d;%dt", bottom - top + 1, right - left + 1);
+        int length =
+            std::snprintf(sequence, sizeof sequence, "\x1b[8;%d;%dt", bottom - top + 1, right - left + 1);
         writeAll(stream, sequence, static_cast<size_t>(length));
         return TRUE;
     });
@@ -131,7 +133,8 @@ BOOL SetConsoleWindowInfo(HANDLE console, BOOL absolute, const SMALL_RECT *windo
 
 BOOL SetConsoleScreenBufferSize(HANDLE console, COORD size) {
     return withConsole(console, [&](int, ConsoleState &state) {
-        if (size.X <= state.window.Right - state.window.Left || size.Y <= state.window.Bottom - state.window.Top)
+        if (size.X <= state.window.Right - state.window.Left ||
+            size.Y <= state.window.Bottom - state.window.Top)
             return invalidParameter(); // smaller than the window
         state.buffer = size;
         return TRUE;

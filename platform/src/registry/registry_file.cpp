@@ -21,7 +21,9 @@
 namespace dzhost {
 namespace {
 
-std::string registryPath() { return std::string(dzhostRootDirectory()) + "/registry"; }
+std::string registryPath() {
+    return std::string(dzhostRootDirectory()) + "/registry";
+}
 
 // Holds the registry's lock for its lifetime.
 class RegistryLock {

@@ -38,7 +38,9 @@ HKEY openKeyHandle(KeyReference reference) {
     return addHandle<HKEY>(std::move(open));
 }
 
-bool isRootKey(HKEY key) { return rootReference(key).has_value(); }
+bool isRootKey(HKEY key) {
+    return rootReference(key).has_value();
+}
 
 bool closeKeyHandle(HKEY key) {
     if (rootReference(key))

@@ -18,8 +18,8 @@ LONG subKeyReference(HKEY key, const char *subKey, REGSAM access, KeyReference &
 
 } // namespace
 
-LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access, const SECURITY_ATTRIBUTES *,
-                        PHKEY result, LPDWORD disposition) {
+LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access,
+                        const SECURITY_ATTRIBUTES *, PHKEY result, LPDWORD disposition) {
     if (!result)
         return ERROR_INVALID_PARAMETER;
     KeyReference reference;
@@ -34,7 +34,8 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM acc
         // Below a root every key may be made, HKEY_CLASSES_ROOT's own included; below an
         // opened key only those under it.
         size_t kept = isRootKey(key) ? 1 : parent->path.size();
-        RegistryKey *at = findKey(tree, std::vector<std::string>(parent->path.begin(), parent->path.begin() + kept));
+        RegistryKey *at =
+            findKey(tree, std::vector<std::string>(parent->path.begin(), parent->path.begin() + kept));
         if (!at)
             return ERROR_KEY_DELETED;
         for (size_t i = kept; i < reference.path.size(); ++i) {
@@ -72,7 +73,9 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY resul
     return ERROR_SUCCESS;
 }
 
-LSTATUS RegCloseKey(HKEY key) { return closeKeyHandle(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE; }
+LSTATUS RegCloseKey(HKEY key) {
+    return closeKeyHandle(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
 
 LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
     KeyReference reference;
@@ -112,4 +115,6 @@ LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameLength, LPD
     });
 }
 
-LSTATUS RegFlushKey(HKEY key) { return keyReference(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE; }
+LSTATUS RegFlushKey(HKEY key) {
+    return keyReference(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}

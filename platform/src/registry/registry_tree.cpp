@@ -27,14 +27,17 @@ unsigned char upper(unsigned char c) {
 int compareNames(std::string_view a, std::string_view b) {
     size_t common = std::min(a.size(), b.size());
     for (size_t i = 0; i < common; ++i) {
-        unsigned char x = upper(static_cast<unsigned char>(a[i])), y = upper(static_cast<unsigned char>(b[i]));
+        unsigned char x = upper(static_cast<unsigned char>(a[i])),
+                      y = upper(static_cast<unsigned char>(b[i]));
         if (x != y)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool printable(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+bool printable(unsigned char c) {
+    return c >= 0x20 && c < 0x7F;
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -292,9 +295,13 @@ RegistryKey &keyAt(RegistryKey &top, const std::vector<std::string> &path) {
 
 } // namespace
 
-bool NameLess::operator()(const std::string &a, const std::string &b) const { return compareNames(a, b) < 0; }
+bool NameLess::operator()(const std::string &a, const std::string &b) const {
+    return compareNames(a, b) < 0;
+}
 
-bool sameName(std::string_view a, std::string_view b) { return compareNames(a, b) == 0; }
+bool sameName(std::string_view a, std::string_view b) {
+    return compareNames(a, b) == 0;
+}
 
 RegistryValue *RegistryKey::findValue(std::string_view valueName) {
     for (RegistryValue &value : values)

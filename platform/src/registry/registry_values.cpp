@@ -7,7 +7,9 @@ using namespace dzhost;
 
 namespace {
 
-bool isString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ; }
+bool isString(DWORD type) {
+    return type == REG_SZ || type == REG_EXPAND_SZ;
+}
 
 // The bytes a query hands out: a string's text with its terminating zero.
 std::string dataOut(const RegistryValue &value) {

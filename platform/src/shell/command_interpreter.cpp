@@ -48,8 +48,10 @@ bool runInterpreter(const std::string &interpreter, const char *command, int &ex
     const char *arguments[] = {interpreter.c_str(), "/c", command, nullptr};
     pid_t child;
     int started = interpreter.find('/') == std::string::npos
-                      ? posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char *const *>(arguments), environ)
-                      : posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char *const *>(arguments), environ);
+                      ? posix_spawnp(&child, arguments[0], nullptr, nullptr,
+                                     const_cast<char *const *>(arguments), environ)
+                      : posix_spawn(&child, arguments[0], nullptr, nullptr,
+                                    const_cast<char *const *>(arguments), environ);
     if (started != 0)
         return false;
     int status = 0;
@@ -74,10 +76,13 @@ int dzhostSystem(const char *command) {
     const char *named = std::getenv("COMSPEC");
     std::string interpreter = named && *named ? named : dzhostCommandInterpreter();
     if (!command)
-        return dzhost::isExecutableFile(interpreter) || dzhost::isExecutableFile(dzhostCommandInterpreter()) ? 1 : 0;
+        return dzhost::isExecutableFile(interpreter) || dzhost::isExecutableFile(dzhostCommandInterpreter())
+                   ? 1
+                   : 0;
     int exitCode = -1;
     // A COMSPEC that names nothing that runs falls back on the host's own interpreter.
-    if (runInterpreter(interpreter, command, exitCode) || runInterpreter(dzhostCommandInterpreter(), command, exitCode))
+    if (runInterpreter(interpreter, command, exitCode) ||
+        runInterpreter(dzhostCommandInterpreter(), command, exitCode))
         return exitCode;
     errno = ENOENT;
     return -1;

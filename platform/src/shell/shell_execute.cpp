@@ -20,7 +20,9 @@ namespace {
 // What the OS hands back for a document it opened: any value above 32.
 constexpr int kOpened = 42;
 
-HINSTANCE result(int value) { return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(value)); }
+HINSTANCE result(int value) {
+    return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(value));
+}
 
 bool isAddress(const char *file) {
     for (const char *scheme : {"http:", "https:", "file:", "mailto:"})

@@ -33,7 +33,9 @@ HWND findConsoleWindow(const char *className, const char *title) {
     return display().hasTerminalWindow() ? consoleHandle() : nullptr;
 }
 
-bool isConsoleWindow(HWND window) { return window && findHandle<ConsoleWindow>(window) != nullptr; }
+bool isConsoleWindow(HWND window) {
+    return window && findHandle<ConsoleWindow>(window) != nullptr;
+}
 
 BOOL placeConsoleWindow(HWND insertAfter, int x, int y, UINT flags) {
     if (display().placeTerminalWindow(insertAfter, x, y, flags))

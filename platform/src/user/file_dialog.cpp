@@ -55,8 +55,8 @@ ChosenPath choose(const std::string &typed, const OPENFILENAMEA &dialog) {
     if (!typed.empty() && typed[0] == '/') {
         chosen.path = typed;
     } else {
-        std::string folder =
-            dialog.lpstrInitialDir && *dialog.lpstrInitialDir ? dialog.lpstrInitialDir : dzhost::currentFolder();
+        std::string folder = dialog.lpstrInitialDir && *dialog.lpstrInitialDir ? dialog.lpstrInitialDir
+                                                                               : dzhost::currentFolder();
         chosen.path = dzhost::absolutePath(folder + (folder.back() == '/' ? "" : "/") + typed);
     }
     chosen.nameOffset = chosen.path.find_last_of('/') + 1;
@@ -84,7 +84,8 @@ bool choiceStands(const ChosenPath &chosen, const OPENFILENAMEA &dialog, bool sa
     };
     bool fileMustExist = !save && (dialog.Flags & OFN_FILEMUSTEXIST);
     if ((dialog.Flags & OFN_PATHMUSTEXIST || fileMustExist) && !exists(chosen.folder(), true)) {
-        tell(chosen.path + "\nPath does not exist.\nPlease verify the correct path was given.", MB_OK | MB_ICONWARNING);
+        tell(chosen.path + "\nPath does not exist.\nPlease verify the correct path was given.",
+             MB_OK | MB_ICONWARNING);
         return false;
     }
     if (fileMustExist && !exists(chosen.path, false)) {
@@ -93,7 +94,8 @@ bool choiceStands(const ChosenPath &chosen, const OPENFILENAMEA &dialog, bool sa
         return false;
     }
     if (save && (dialog.Flags & OFN_OVERWRITEPROMPT) && exists(chosen.path, false))
-        return tell(chosen.name() + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING) == IDYES;
+        return tell(chosen.name() + " already exists.\nDo you want to replace it?",
+                    MB_YESNO | MB_ICONWARNING) == IDYES;
     return true;
 }
 
@@ -161,8 +163,14 @@ BOOL runFileDialog(LPOPENFILENAMEA dialog, bool save) {
 
 } // namespace
 
-BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn) { return runFileDialog(ofn, false); }
+BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn) {
+    return runFileDialog(ofn, false);
+}
 
-BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn) { return runFileDialog(ofn, true); }
+BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn) {
+    return runFileDialog(ofn, true);
+}
 
-DWORD CommDlgExtendedError(void) { return lastDialogError; }
+DWORD CommDlgExtendedError(void) {
+    return lastDialogError;
+}

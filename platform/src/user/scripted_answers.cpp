@@ -65,8 +65,8 @@ std::optional<int> buttonNamed(const std::string &answer) {
     static const struct {
         const char *name;
         int button;
-    } buttons[] = {{"ok", IDOK},         {"cancel", IDCANCEL}, {"yes", IDYES},     {"no", IDNO},
-                   {"retry", IDRETRY},   {"ignore", IDIGNORE}, {"abort", IDABORT}};
+    } buttons[] = {{"ok", IDOK},       {"cancel", IDCANCEL}, {"yes", IDYES},    {"no", IDNO},
+                   {"retry", IDRETRY}, {"ignore", IDIGNORE}, {"abort", IDABORT}};
     for (const auto &button : buttons)
         if (answer == button.name)
             return button.button;

@@ -118,9 +118,10 @@ int main(int argc, char **argv) {
     size_t nameEnd = line.find_first_of(" \t.<>");
     std::string name = line.substr(0, nameEnd);
     bool echoes = strcasecmp(name.c_str(), "echo") == 0;
-    bool builtIn = echoes || ((nameEnd == std::string::npos || line[nameEnd] != '.') &&
-                              (strcasecmp(name.c_str(), "cls") == 0 || strcasecmp(name.c_str(), "del") == 0 ||
-                               strcasecmp(name.c_str(), "erase") == 0 || strcasecmp(name.c_str(), "copy") == 0));
+    bool builtIn =
+        echoes || ((nameEnd == std::string::npos || line[nameEnd] != '.') &&
+                   (strcasecmp(name.c_str(), "cls") == 0 || strcasecmp(name.c_str(), "del") == 0 ||
+                    strcasecmp(name.c_str(), "erase") == 0 || strcasecmp(name.c_str(), "copy") == 0));
     // The shell carries out everything else, and lines that join commands, as a whole.
     if (!builtIn || joinsCommands(line))
         return passOn(line);

@@ -35,7 +35,9 @@ bool isFile(const std::string &path) {
 
 // A switch of the OS's commands ("/q", "/Y"): a slash and one letter. Paths of the host start
 // with "/" too, but never are a single letter long.
-bool isSwitch(const std::string &word) { return word.size() == 2 && word[0] == '/' && std::isalpha(word[1]); }
+bool isSwitch(const std::string &word) {
+    return word.size() == 2 && word[0] == '/' && std::isalpha(word[1]);
+}
 
 struct Pattern {
     std::string folder; // no trailing "/" except for the root

@@ -64,7 +64,8 @@ bool parseKey(const std::string &text, KeyName &key) {
             return true;
         }
     }
-    std::fprintf(stderr, "dzreg: %s: a key starts with HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER or HKEY_CLASSES_ROOT\n",
+    std::fprintf(stderr,
+                 "dzreg: %s: a key starts with HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER or HKEY_CLASSES_ROOT\n",
                  text.c_str());
     return false;
 }
@@ -128,14 +129,16 @@ int query(const KeyName &name, const std::string &keyText, const char *valueName
         char valueText[16384];
         for (DWORD index = 0;; ++index) {
             DWORD length = sizeof valueText;
-            if (RegEnumValueA(key, index, valueText, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            if (RegEnumValueA(key, index, valueText, &length, nullptr, nullptr, nullptr, nullptr) !=
+                ERROR_SUCCESS)
                 break;
             if (queryValue(key, valueText, type, data, size) == ERROR_SUCCESS)
                 printValue(valueText, type, data, size);
         }
         for (DWORD index = 0;; ++index) {
             DWORD length = sizeof valueText;
-            if (RegEnumKeyExA(key, index, valueText, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            if (RegEnumKeyExA(key, index, valueText, &length, nullptr, nullptr, nullptr, nullptr) !=
+                ERROR_SUCCESS)
                 break;
             std::printf("%s\\%s\n", keyText.c_str(), valueText);
         }
@@ -186,8 +189,8 @@ int set(const KeyName &name, const std::string &keyText, const char *valueName, 
         return 2;
     }
     HKEY key = nullptr;
-    if (LONG status = RegCreateKeyExA(name.root, name.path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                                      nullptr))
+    if (LONG status = RegCreateKeyExA(name.root, name.path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                      &key, nullptr))
         return failed(keyText, status);
     LONG status = RegSetValueExA(key, valueName, 0, type, data.data(), static_cast<DWORD>(data.size()));
     RegCloseKey(key);

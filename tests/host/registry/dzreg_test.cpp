@@ -32,7 +32,8 @@ TEST_F(Dzreg, ShowsAndMendsWhatProgramsStored) {
     EXPECT_EQ(status, 0);
     EXPECT_NE(shown.find("DocuPath    REG_SZ    /opt/doc/\n"), std::string::npos) << shown;
 
-    run("set 'HKEY_LOCAL_MACHINE\\Software\\Rivazode Zevuzaru\\Dizivava\\ViraridoZuro' DocuPath REG_SZ '/srv/doc/'",
+    run("set 'HKEY_LOCAL_MACHINE\\Software\\Rivazode Zevuzaru\\Dizivava\\ViraridoZuro' DocuPath REG_SZ "
+        "'/srv/doc/'",
         &status);
     EXPECT_EQ(status, 0);
     run("set 'HKCU\\CONSOLE\\demo' WindowSize REG_DWORD 0x00190050", &status);

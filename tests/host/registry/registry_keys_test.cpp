@@ -12,8 +12,8 @@ class RegistryKeys : public RegistryTest {};
 TEST_F(RegistryKeys, CreateMakesEveryMissingKeyAndSaysWhetherItWasNew) {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                              nullptr, &key, &disposition),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &key, &disposition),
               ERROR_SUCCESS);
     EXPECT_EQ(disposition, static_cast<DWORD>(REG_CREATED_NEW_KEY));
     RegCloseKey(key);
@@ -22,11 +22,13 @@ TEST_F(RegistryKeys, CreateMakesEveryMissingKeyAndSaysWhetherItWasNew) {
               ERROR_SUCCESS);
     EXPECT_EQ(disposition, static_cast<DWORD>(REG_OPENED_EXISTING_KEY)) << "names compare without case";
     RegCloseKey(key);
-    for (const char *path : {"Software", "Software\\Rivazode Zevuzaru", "Software\\Rivazode Zevuzaru\\Dizivava"}) {
+    for (const char *path :
+         {"Software", "Software\\Rivazode Zevuzaru", "Software\\Rivazode Zevuzaru\\Dizivava"}) {
         EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key), ERROR_SUCCESS) << path;
         RegCloseKey(key);
     }
-    EXPECT_EQ(subkeyNames(HKEY_LOCAL_MACHINE, "Software\\Rivazode Zevuzaru"), std::vector<std::string>{"Dizivava"})
+    EXPECT_EQ(subkeyNames(HKEY_LOCAL_MACHINE, "Software\\Rivazode Zevuzaru"),
+              std::vector<std::string>{"Dizivava"})
         << "the case it was created with";
 }
 
@@ -52,7 +54,8 @@ TEST_F(RegistryKeys, OpenErrorsAndPathRules) {
     };
     for (const Case &c : cases) {
         HKEY key = nullptr;
-        EXPECT_EQ(RegOpenKeyExA(c.parent, c.path, 0, KEY_READ, &key), c.expected) << (c.path ? c.path : "(null)");
+        EXPECT_EQ(RegOpenKeyExA(c.parent, c.path, 0, KEY_READ, &key), c.expected)
+            << (c.path ? c.path : "(null)");
         if (c.expected == ERROR_SUCCESS) {
             EXPECT_NE(key, nullptr);
             EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
@@ -114,7 +117,8 @@ TEST_F(RegistryKeys, AccessMasksAreHonoured) {
     HKEY readOnly = nullptr;
     ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Guarded", 0, KEY_READ, &readOnly), ERROR_SUCCESS);
     DWORD value = 7;
-    EXPECT_EQ(RegSetValueExA(readOnly, "x", 0, REG_DWORD, reinterpret_cast<BYTE *>(&value), 4), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegSetValueExA(readOnly, "x", 0, REG_DWORD, reinterpret_cast<BYTE *>(&value), 4),
+              ERROR_ACCESS_DENIED);
     HKEY below = nullptr;
     EXPECT_EQ(RegCreateKeyExA(readOnly, "below", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &below, nullptr),
               ERROR_ACCESS_DENIED);
@@ -122,7 +126,8 @@ TEST_F(RegistryKeys, AccessMasksAreHonoured) {
 
     HKEY writeOnly = nullptr;
     ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Guarded", 0, KEY_WRITE, &writeOnly), ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExA(writeOnly, "x", 0, REG_DWORD, reinterpret_cast<BYTE *>(&value), 4), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(writeOnly, "x", 0, REG_DWORD, reinterpret_cast<BYTE *>(&value), 4),
+              ERROR_SUCCESS);
     EXPECT_EQ(RegQueryValueExA(writeOnly, "x", nullptr, nullptr, nullptr, nullptr), ERROR_ACCESS_DENIED);
     RegCloseKey(writeOnly);
 }

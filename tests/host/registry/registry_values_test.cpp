@@ -24,7 +24,8 @@ protected:
         return RegSetValueExA(key_, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text), size);
     }
     LONG setNumber(const char *name, DWORD number) {
-        return RegSetValueExA(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&number), sizeof number);
+        return RegSetValueExA(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&number),
+                              sizeof number);
     }
     std::string text(const char *name) {
         char buffer[260] = {};
@@ -47,7 +48,7 @@ TEST_F(RegistryValues, QuerySizesAndErrors) {
 
     struct Case {
         const char *name;
-        bool buffer;     // a buffer, or null for the size alone
+        bool buffer; // a buffer, or null for the size alone
         DWORD sizeIn;
         LONG expected;
         DWORD sizeOut;
@@ -68,7 +69,8 @@ TEST_F(RegistryValues, QuerySizesAndErrors) {
         BYTE buffer[260];
         std::memset(buffer, 0xAA, sizeof buffer);
         DWORD size = c.sizeIn, type = 0;
-        EXPECT_EQ(RegQueryValueExA(key_, c.name, nullptr, &type, c.buffer ? buffer : nullptr, &size), c.expected)
+        EXPECT_EQ(RegQueryValueExA(key_, c.name, nullptr, &type, c.buffer ? buffer : nullptr, &size),
+                  c.expected)
             << c.name << " " << c.sizeIn;
         EXPECT_EQ(size, c.sizeOut) << c.name << " " << c.sizeIn;
         EXPECT_EQ(type, c.type) << c.name;
@@ -140,8 +142,8 @@ TEST_F(RegistryValues, AnotherProcessReadsWhatWasWritten) {
         char buffer[64] = {};
         DWORD size = sizeof buffer;
         bool same = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) == ERROR_SUCCESS &&
-                    RegQueryValueExA(key, "DocuPath", nullptr, nullptr, reinterpret_cast<BYTE *>(buffer), &size) ==
-                        ERROR_SUCCESS &&
+                    RegQueryValueExA(key, "DocuPath", nullptr, nullptr, reinterpret_cast<BYTE *>(buffer),
+                                     &size) == ERROR_SUCCESS &&
                     std::strcmp(buffer, "/srv/doc/") == 0;
         _exit(same ? 0 : 1);
     }
@@ -160,7 +162,8 @@ TEST_F(RegistryValues, TwoProcessesWritingAtOnceLoseNothing) {
             RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_ALL_ACCESS, &key);
             for (DWORD i = 0; i < perWriter; ++i) {
                 std::string name = "w" + std::to_string(writer) + "_" + std::to_string(i);
-                if (RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<BYTE *>(&i), 4) != ERROR_SUCCESS)
+                if (RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<BYTE *>(&i), 4) !=
+                    ERROR_SUCCESS)
                     _exit(1);
             }
             _exit(0);
@@ -175,7 +178,8 @@ TEST_F(RegistryValues, TwoProcessesWritingAtOnceLoseNothing) {
         for (DWORD i = 0; i < perWriter; ++i) {
             std::string name = "w" + std::to_string(writer) + "_" + std::to_string(i);
             DWORD number = 99, size = 4;
-            EXPECT_EQ(RegQueryValueExA(key_, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE *>(&number), &size),
+            EXPECT_EQ(RegQueryValueExA(key_, name.c_str(), nullptr, nullptr,
+                                       reinterpret_cast<BYTE *>(&number), &size),
                       ERROR_SUCCESS)
                 << name;
             EXPECT_EQ(number, i);
@@ -195,7 +199,8 @@ TEST_F(RegistryValues, ADamagedFileIsReadAsFarAsItIsValidAndKept) {
     std::string report = testing::internal::GetCapturedStderr();
     EXPECT_NE(report.find("line 3"), std::string::npos) << report;
     DWORD number = 0, size = 4;
-    EXPECT_EQ(RegQueryValueExA(a, "kept", nullptr, nullptr, reinterpret_cast<BYTE *>(&number), &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(a, "kept", nullptr, nullptr, reinterpret_cast<BYTE *>(&number), &size),
+              ERROR_SUCCESS);
     EXPECT_EQ(number, 42u);
     EXPECT_EQ(RegQueryValueExA(a, "after", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "B", 0, KEY_READ, &b), ERROR_FILE_NOT_FOUND);

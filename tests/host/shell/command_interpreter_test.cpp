@@ -96,7 +96,8 @@ TEST_F(CommandInterpreter, DelDeletesTheMatchingFilesOfOneFolder) {
         {"missing*.dll", {"notes.txt", "Dizivava.dllx", "a b.dll"}},
         {"a b.dll", {"notes.txt", "Dizivava.dllx"}},
     };
-    for (const char *name : {"Dizivava1.dll", "DIZIVAVA2.DLL", "Ruzizuzi20d.dll", "notes.txt", "Dizivava.dllx", "a b.dll"})
+    for (const char *name :
+         {"Dizivava1.dll", "DIZIVAVA2.DLL", "Ruzizuzi20d.dll", "notes.txt", "Dizivava.dllx", "a b.dll"})
         touch(name);
     for (const Case &c : cases) {
         std::string command = "del \"" + backslashed() + "\\" + c.pattern + "\"";
@@ -112,7 +113,8 @@ TEST_F(CommandInterpreter, DelDeletesTheMatchingFilesOfOneFolder) {
 
 TEST_F(CommandInterpreter, CopyEchoAndThePassedOnCommands) {
     touch("a.txt");
-    EXPECT_EQ(dzhostSystem(("copy " + backslashed() + "\\a.txt " + backslashed() + "\\b.txt > nul").c_str()), 0);
+    EXPECT_EQ(dzhostSystem(("copy " + backslashed() + "\\a.txt " + backslashed() + "\\b.txt > nul").c_str()),
+              0);
     EXPECT_TRUE(std::filesystem::exists(folder_ + "/b.txt"));
     EXPECT_EQ(outputOf("echo Dizivava  is here", false), "Dizivava  is here\n");
     EXPECT_EQ(outputOf("echo.", false), "\n");
@@ -136,8 +138,8 @@ TEST_F(CommandInterpreter, ClsClearsATmuxPane) {
         GTEST_SKIP() << "no tmux";
     std::string server = "-L dzcmd-test-" + std::to_string(getpid());
     std::string done = root() + "/done";
-    std::string script = "echo before; " + std::string(dzhostCommandInterpreter()) + " /c cls; echo after; touch " +
-                         done + "; sleep 30";
+    std::string script = "echo before; " + std::string(dzhostCommandInterpreter()) +
+                         " /c cls; echo after; touch " + done + "; sleep 30";
     ASSERT_EQ(system(("tmux " + server + " new-session -d -x 80 -y 24 '" + script + "'").c_str()), 0);
     for (int wait = 0; wait < 500 && !std::filesystem::exists(done); ++wait)
         usleep(10000);

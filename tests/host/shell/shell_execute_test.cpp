@@ -24,7 +24,8 @@ protected:
     // The result and what was written to stderr.
     int open(const char *verb, const char *file, const char *directory, std::string *said = nullptr) {
         testing::internal::CaptureStderr();
-        auto result = static_cast<int>(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, verb, file, nullptr, directory, SW_SHOW)));
+        auto result = static_cast<int>(
+            reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, verb, file, nullptr, directory, SW_SHOW)));
         std::string output = testing::internal::GetCapturedStderr();
         if (said)
             *said = output;
@@ -48,7 +49,8 @@ TEST_F(ShellExecute, OpensWhatExistsAndNamesIt) {
     };
     for (const Case &c : cases) {
         std::string said;
-        EXPECT_GT(open(c.verb, c.file.c_str(), c.directory.empty() ? nullptr : c.directory.c_str(), &said), 32)
+        EXPECT_GT(open(c.verb, c.file.c_str(), c.directory.empty() ? nullptr : c.directory.c_str(), &said),
+                  32)
             << c.file;
         EXPECT_EQ(said, c.said) << c.file;
     }

@@ -146,8 +146,11 @@ TEST_F(FileDialog, WhatMustExistIsRefused) {
     EXPECT_FALSE(script_.save);
     EXPECT_EQ(script_.asked, 4);
     ASSERT_EQ(script_.boxes.size(), 2u);
-    EXPECT_EQ(script_.boxes[0], "Locate HTML: missing.bmp\nFile not found.\nPlease verify the correct file name was given.");
-    EXPECT_EQ(script_.boxes[1], "Locate HTML: " + folder_ + "/none/old.bmp\nPath does not exist.\nPlease verify the correct path was given.");
+    EXPECT_EQ(script_.boxes[0],
+              "Locate HTML: missing.bmp\nFile not found.\nPlease verify the correct file name was given.");
+    EXPECT_EQ(script_.boxes[1],
+              "Locate HTML: " + folder_ +
+                  "/none/old.bmp\nPath does not exist.\nPlease verify the correct path was given.");
     EXPECT_EQ(std::string(file_), folder_ + "/old.bmp");
 
     script_ = DialogScript{};

@@ -45,7 +45,8 @@ TEST_F(ScriptedAnswers, MessageBoxesAndFileDialogsInOrder) {
     ofn.Flags = OFN_NOCHANGEDIR;
     testing::internal::CaptureStderr();
     EXPECT_TRUE(GetSaveFileNameA(&ofn));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save As: a file in /tmp\nanswer: /tmp/answers/picture.bmp\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Save As: a file in /tmp\nanswer: /tmp/answers/picture.bmp\n");
     EXPECT_STREQ(file, "/tmp/answers/picture.bmp");
     EXPECT_FALSE(GetOpenFileNameA(&ofn)) << "cancel";
 

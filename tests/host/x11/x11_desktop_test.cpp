@@ -64,14 +64,16 @@ TEST_F(X11Desktop, ShellOpenHandsTheDocumentToTheDesktopsOpener) {
     std::string savedPath = std::getenv("PATH");
 
     setenv("PATH", bin.c_str(), 1);
-    EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", "page.html", nullptr, root().c_str(), SW_SHOW)),
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(
+                  ShellExecuteA(nullptr, "open", "page.html", nullptr, root().c_str(), SW_SHOW)),
               SE_ERR_NOASSOC)
         << "no opener";
 
     std::ofstream(bin + "/xdg-open") << "#!/bin/sh\necho \"$1\" > " << opened << ".part && /bin/mv " << opened
                                      << ".part " << opened << "\n";
     chmod((bin + "/xdg-open").c_str(), 0755);
-    EXPECT_GT(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", "page.html", nullptr, root().c_str(), SW_SHOW)),
+    EXPECT_GT(reinterpret_cast<INT_PTR>(
+                  ShellExecuteA(nullptr, "open", "page.html", nullptr, root().c_str(), SW_SHOW)),
               32);
     EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(opened); }));
     std::ifstream written(opened);

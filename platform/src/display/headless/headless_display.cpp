@@ -37,7 +37,8 @@ int HeadlessDisplay::messageBox(HWND, const std::string &text, const std::string
 
 bool HeadlessDisplay::fileDialog(OPENFILENAMEA &dialog, bool save) {
     std::string title = dialog.lpstrTitle ? dialog.lpstrTitle : (save ? "Save As" : "Open");
-    std::string folder = dialog.lpstrInitialDir && *dialog.lpstrInitialDir ? dialog.lpstrInitialDir : currentFolder();
+    std::string folder =
+        dialog.lpstrInitialDir && *dialog.lpstrInitialDir ? dialog.lpstrInitialDir : currentFolder();
     writeQuestion(title + ": a file in " + folder);
     std::optional<std::string> answer = nextScriptedAnswer();
     if (!answer || *answer == "cancel" || answer->size() + 1 > dialog.nMaxFile)

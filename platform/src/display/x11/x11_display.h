@@ -88,8 +88,8 @@ private:
     X11Cursors cursors_;
     std::map<HWND, XWindowRecord> windows_; // guarded by the connection's lock
     std::map<XWindowId, HWND> handles_;
-    Cursor cursor_ = 0;                     // defined on every window; 0 until the host sets one
-    std::condition_variable changed_;       // a window was mapped or a shared put finished
+    Cursor cursor_ = 0;               // defined on every window; 0 until the host sets one
+    std::condition_variable changed_; // a window was mapped or a shared put finished
     bool stopping_ = false;
     std::thread events_;
 };
