@@ -120,9 +120,9 @@ bool giveChoice(const ChosenPath &chosen, OPENFILENAMEA &dialog) {
     if (!defaultExtension(dialog).empty() && chosen.extensionOffset &&
         strcasecmp(chosen.path.c_str() + chosen.extensionOffset, defaultExtension(dialog).c_str()) != 0)
         dialog.Flags |= OFN_EXTENSIONDIFFERENT;
-    if (!(dialog.Flags & OFN_NOCHANGEDIR) && chdir(chosen.folder().c_str()) != 0) {
-        // The choice stands even where the folder cannot become the current one.
-    }
+    // The choice stands even where its folder cannot become the current one.
+    if (!(dialog.Flags & OFN_NOCHANGEDIR)) [[maybe_unused]]
+        int changed = chdir(chosen.folder().c_str());
     return true;
 }
 

@@ -216,7 +216,7 @@ LONG deleteTree(HKEY parent, const std::string &path) {
     return RegDeleteKeyA(parent, path.c_str());
 }
 
-int remove(const KeyName &name, const std::string &keyText, const char *valueName) {
+int removeKeyOrValue(const KeyName &name, const std::string &keyText, const char *valueName) {
     if (!valueName) {
         LONG status = deleteTree(name.root, name.path);
         return status ? failed(keyText, status) : 0;
@@ -258,6 +258,6 @@ int main(int argc, char **argv) {
     if (command == "set" && words.size() == 5)
         return set(key, words[1], valueName, words[3], words[4]);
     if (command == "delete" && words.size() <= 3)
-        return remove(key, words[1], valueName);
+        return removeKeyOrValue(key, words[1], valueName);
     return usage();
 }

@@ -49,7 +49,7 @@ public:
     // The terminal's X window, as $WINDOWID names it (terminal emulators set it for their programs).
     bool hasTerminalWindow() override;
     bool placeTerminalWindow(HWND insertAfter, int x, int y, UINT flags) override;
-    // The file dialog window is built from the dialog manager's controls; until then it cancels.
+    // There is no file dialog window on X11 yet: the dialog is cancelled.
     bool fileDialog(tagOFNA &, bool) override { return false; }
 
     // For the display's own windows (message boxes, menus).
