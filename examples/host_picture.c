@@ -17,7 +17,6 @@
 #include <GL/glu.h>
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #define WIDTH 320
@@ -131,7 +130,7 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
         drawOverlay(dc, client.right, client.bottom);
         ReleaseDC(window, dc);
         ValidateRect(window, NULL);
-        if (!writePictureIfHeadless("host_picture", window, picturePath)) {
+        if (!writePictureIfHeadless("host_picture", window, picturePath, writeWindowPicture)) {
             fail("writing the picture");
         }
         return 0;

@@ -16,7 +16,8 @@ void takeLibraryModule() {
 namespace {
 
 const HOSTRESOURCES libraryResources = {sceneMenuResources,  sceneMenuResourceCount, cursorResources,
-                                        cursorResourceCount, iconResources,          iconResourceCount};
+                                        cursorResourceCount, iconResources,          iconResourceCount,
+                                        nullptr,             0};
 
 struct ModuleRegistration {
     HMODULE module = dzhostRegisterModule(DZ_MODULE_NAME, &libraryResources);

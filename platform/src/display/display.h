@@ -44,6 +44,10 @@ public:
     // A person's choice in an open (save false) or save dialog: the name as typed into
     // dialog.lpstrFile (at most nMaxFile bytes with the zero); false when cancelled.
     virtual bool fileDialog(tagOFNA &dialog, bool save) = 0;
+    // A modal dialog has been shown: the display's person may act on it before its loop runs.
+    virtual void modalDialog(HWND dialog) = 0;
+    // The size of the screen windows are placed on.
+    virtual SIZE screenSize() = 0;
 };
 
 // The process's display, chosen at first use.

@@ -50,6 +50,14 @@ std::optional<int> askShellOpen(const char *verb, const char *file, const char *
     return std::nullopt;
 }
 
+void askDialog(HWND dialog) {
+    std::optional<DZHOSTRESPONDER> responder = currentResponder();
+    if (responder && responder->dialog)
+        responder->dialog(responder->context, dialog);
+    else
+        display().modalDialog(dialog);
+}
+
 } // namespace dzhost
 
 void dzhostSetResponder(const DZHOSTRESPONDER *responder) {

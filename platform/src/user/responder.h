@@ -20,5 +20,8 @@ UINT askPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
 bool askFileDialog(tagOFNA &dialog, bool save);
 // The responder's result for a ShellExecuteA; nullopt when the shell itself is to act.
 std::optional<int> askShellOpen(const char *verb, const char *file, const char *directory, int show);
+// Lets the person act on a modal dialog that has just been shown; returns once they have
+// (the dialog's modal loop then runs until it ends).
+void askDialog(HWND dialog);
 
 } // namespace dzhost

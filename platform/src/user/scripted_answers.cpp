@@ -43,15 +43,26 @@ void startOver(ScriptedAnswers &script, const std::string &setting) {
     }
 }
 
+// The list as DZ_ANSWERS has it now; the caller holds the script's lock.
+std::deque<std::string> &currentList(ScriptedAnswers &script) {
+    const char *setting = std::getenv("DZ_ANSWERS");
+    if ((setting ? setting : "") != script.setting)
+        startOver(script, setting ? setting : "");
+    return script.left;
+}
+
 } // namespace
+
+bool scriptedAnswerLeft() {
+    ScriptedAnswers &script = answers();
+    std::lock_guard<std::mutex> lock(script.mutex);
+    return !currentList(script).empty();
+}
 
 std::optional<std::string> nextScriptedAnswer() {
     ScriptedAnswers &script = answers();
     std::lock_guard<std::mutex> lock(script.mutex);
-    const char *setting = std::getenv("DZ_ANSWERS");
-    if ((setting ? setting : "") != script.setting)
-        startOver(script, setting ? setting : "");
-    if (script.left.empty())
+    if (currentList(script).empty())
         return std::nullopt;
     std::string answer = std::move(script.left.front());
     script.left.pop_front();

@@ -14,6 +14,8 @@ namespace dzhost {
 // the question its caller wrote there; nullopt when the list is used up or not set. A changed
 // DZ_ANSWERS starts over with the new list.
 std::optional<std::string> nextScriptedAnswer();
+// Whether an entry is left to answer the next question.
+bool scriptedAnswerLeft();
 // The button an entry names (IDOK … IDNO); nullopt for "default" and for anything else.
 std::optional<int> buttonNamed(const std::string &answer);
 

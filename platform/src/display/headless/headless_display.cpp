@@ -3,6 +3,7 @@
 #include "host_commdlg.h"
 #include "kernel/paths.h"
 #include "kernel/text_encoding.h"
+#include "user/dialogs/dialog.h"
 #include "user/message_box_buttons.h"
 #include "user/scripted_answers.h"
 
@@ -45,6 +46,22 @@ bool HeadlessDisplay::fileDialog(OPENFILENAMEA &dialog, bool save) {
         return false; // nobody to choose
     std::memcpy(dialog.lpstrFile, answer->c_str(), answer->size() + 1);
     return true;
+}
+
+void HeadlessDisplay::modalDialog(HWND dialog) {
+    int button = IDCANCEL;
+    if (scriptedAnswerLeft()) {
+        char title[256] = {};
+        GetWindowTextA(dialog, title, sizeof title);
+        writeQuestion(std::string(title) + ": a dialog");
+        std::optional<std::string> answer = nextScriptedAnswer();
+        const DialogState *state = dialogStateOf(dialog);
+        if (answer && *answer == "default")
+            button = state && state->defaultId ? state->defaultId : IDOK;
+        else if (std::optional<int> named = answer ? buttonNamed(*answer) : std::nullopt)
+            button = *named;
+    }
+    pressDialogButton(dialog, button);
 }
 
 } // namespace dzhost

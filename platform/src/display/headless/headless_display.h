@@ -34,6 +34,11 @@ public:
     bool fileDialog(tagOFNA &dialog, bool save) override;
     // Dismisses the menu: nobody is there to choose.
     UINT popupMenu(HMENU, UINT, int, int, HWND) override { return 0; }
+    // Nobody is there to fill it in: the button the next DZ_ANSWERS entry names is pressed
+    // ("default": the default push button), else Cancel.
+    void modalDialog(HWND dialog) override;
+    // As large as the X11 tests' screen, so that dialogs centre at the same place on both.
+    SIZE screenSize() override { return SIZE{1280, 1024}; }
 };
 
 } // namespace dzhost

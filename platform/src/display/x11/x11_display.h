@@ -51,9 +51,9 @@ public:
     bool placeTerminalWindow(HWND insertAfter, int x, int y, UINT flags) override;
     // There is no file dialog window on X11 yet: the dialog is cancelled.
     bool fileDialog(tagOFNA &, bool) override { return false; }
-
-    // For the display's own windows (message boxes, menus).
-    SIZE screenSize();
+    // The person at the screen fills in the dialog in its loop: nothing to do before.
+    void modalDialog(HWND) override {}
+    SIZE screenSize() override;
     // Sends every pointer and key event to `window` (a popup menu) until releaseInput: pointer
     // events over the process's other windows still go to them, those elsewhere come here.
     void grabInput(HWND window);
