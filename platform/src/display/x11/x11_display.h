@@ -49,8 +49,8 @@ public:
     // The terminal's X window, as $WINDOWID names it (terminal emulators set it for their programs).
     bool hasTerminalWindow() override;
     bool placeTerminalWindow(HWND insertAfter, int x, int y, UINT flags) override;
-    // There is no file dialog window on X11 yet: the dialog is cancelled.
-    bool fileDialog(tagOFNA &, bool) override { return false; }
+    // The person chooses in the host's file dialog window.
+    bool fileDialog(tagOFNA &dialog, bool save) override;
     // The person at the screen fills in the dialog in its loop: nothing to do before.
     void modalDialog(HWND) override {}
     SIZE screenSize() override;
