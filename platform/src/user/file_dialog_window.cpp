@@ -160,13 +160,16 @@ const Entry *selectedEntry(HWND dialog, const FileDialogWindow &window) {
 
 // OK: a typed folder or a selected one opens; a name is the choice.
 void accept(HWND dialog, FileDialogWindow &window) {
+    // Enter on a folder of the list, or with no name typed, opens the folder selected.
+    const Entry *entry = selectedEntry(dialog, window);
     char typed[4096] = {};
     GetDlgItemTextA(dialog, kName, typed, sizeof typed);
-    if (!typed[0]) {
-        if (const Entry *entry = selectedEntry(dialog, window); entry && entry->folder)
-            openFolder(dialog, window, joined(window.folder, entry->name));
+    if (entry && entry->folder && (!typed[0] || GetFocus() == GetDlgItem(dialog, kEntries))) {
+        openFolder(dialog, window, joined(window.folder, entry->name));
         return;
     }
+    if (!typed[0])
+        return;
     std::string path = typed[0] == '/' ? typed : joined(window.folder, typed);
     if (isFolder(path)) {
         openFolder(dialog, window, path);
