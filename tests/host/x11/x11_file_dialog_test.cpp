@@ -111,21 +111,17 @@ TEST_F(X11FileDialog, DoubleClickAFolderThenAFile) {
     EXPECT_EQ(std::string(file_), folder_ + "/sub/inner.bmp");
 }
 
-TEST_F(X11FileDialog, TheKeyboardOpensAFolderAndChoosesAFile) {
+TEST_F(X11FileDialog, ATypedFolderOpensAndEnterChoosesInIt) {
     ofn_.Flags |= OFN_FILEMUSTEXIST;
     std::thread person([&] {
         HWND dialog = shownDialog();
         if (!dialog)
             return giveUp();
-        // Shift+Tab from the name to the list, then down to "[sub]" and Enter.
-        key(XK_Shift_L, true);
-        tap(XK_Tab);
-        key(XK_Shift_L, false);
-        for (KeySym symbol : {XK_Down, XK_Down, XK_Return})
+        for (KeySym symbol : {XK_s, XK_u, XK_b, XK_Return})
             tap(symbol);
         if (!waitUntil([&] { return folderShown(dialog) == folder_ + "/sub"; }))
             return giveUp();
-        for (KeySym symbol : {XK_Down, XK_Down, XK_Return}) // "..", then "inner.bmp"
+        for (KeySym symbol : {XK_i, XK_n, XK_n, XK_e, XK_r, XK_period, XK_b, XK_m, XK_p, XK_Return})
             tap(symbol);
     });
     BOOL chosen = GetOpenFileNameA(&ofn_);
