@@ -8,10 +8,12 @@
  *   threads, waits    _beginthread, CreateEventA, WaitForSingleObject, CloseHandle, Sleep
  *   clocks            GetTickCount, dzhostProcessMilliseconds
  *   files             OpenFile, _lread, _lwrite, _llseek, _lclose, CopyFileA, DeleteFileA
- *   system            GetVersionExA, GetCurrentDirectoryA, GetWindowsDirectoryA, GetSystemDirectoryA
+ *   system            GetVersionExA, GetCurrentDirectoryA, GetWindowsDirectoryA, GetSystemDirectoryA,
+ *                     GetEnvironmentVariableA
  *   modules           LoadLibraryA, GetModuleHandleA, FreeLibrary, GetProcAddress, dzhostRegisterModule
  *   processes         CreateProcessA, GetExitCodeProcess, GetCurrentProcessId, ExitProcess
- *   console           GetConsoleTitleA, SetConsoleTitleA
+ *   console           GetConsoleTitleA, SetConsoleTitleA, GetStdHandle, GetConsoleScreenBufferInfo,
+ *                     SetConsoleWindowInfo, SetConsoleScreenBufferSize
  *
  * The "Windows directory" and the "system directory" live under the host root:
  * $DZ_HOST_ROOT, else $XDG_DATA_HOME/dizivava-host, else ~/.local/share/dizivava-host
@@ -43,6 +45,7 @@ DZHOST_EXTERN_C_BEGIN
 #define ERROR_MOD_NOT_FOUND 126L
 #define ERROR_PROC_NOT_FOUND 127L
 #define ERROR_ALREADY_EXISTS 183L
+#define ERROR_ENVVAR_NOT_FOUND 203L
 #define ERROR_NOT_LOCKED 158L
 #define ERROR_DIRECTORY 267L /* a current directory for a new process that is not a folder */
 #define ERROR_INVALID_WINDOW_HANDLE 1400L
@@ -173,6 +176,9 @@ DZHOST_API DWORD GetCurrentDirectoryA(DWORD bufferSize, LPSTR buffer);
 DZHOST_API BOOL SetCurrentDirectoryA(LPCSTR path);
 DZHOST_API UINT GetWindowsDirectoryA(LPSTR buffer, UINT bufferSize);
 DZHOST_API UINT GetSystemDirectoryA(LPSTR buffer, UINT bufferSize);
+/* The variable's value and its length; the size needed (with the zero) when the buffer is short;
+ * 0 and ERROR_ENVVAR_NOT_FOUND when it is not set. */
+DZHOST_API DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD bufferSize);
 /* The host root folder (see the top of this file), created on first use; no trailing slash. */
 DZHOST_API const char *dzhostRootDirectory(void);
 
@@ -245,6 +251,45 @@ DZHOST_API void GetStartupInfoA(LPSTARTUPINFOA info);
  * when standard output is a terminal. Text is Windows-1252. */
 DZHOST_API DWORD GetConsoleTitleA(LPSTR buffer, DWORD bufferSize);
 DZHOST_API BOOL SetConsoleTitleA(LPCSTR title);
+
+/* The console is the terminal on standard output, reached through its escape sequences. Its
+ * window is the terminal's size in character cells; its screen buffer starts as large as the
+ * window and is never smaller, so the window may grow only up to the buffer, as on the OS
+ * (a terminal keeps its own scrollback whatever the buffer size). A window size set is sent as
+ * ESC [ 8 ; rows ; columns t, which terminals may ignore. When the handle's stream is not a
+ * terminal the calls fail with ERROR_INVALID_HANDLE. */
+#define STD_INPUT_HANDLE ((DWORD)-10)
+#define STD_OUTPUT_HANDLE ((DWORD)-11)
+#define STD_ERROR_HANDLE ((DWORD)-12)
+
+typedef struct _COORD {
+    SHORT X;
+    SHORT Y;
+} COORD, *PCOORD;
+
+typedef struct _SMALL_RECT {
+    SHORT Left;
+    SHORT Top;
+    SHORT Right; /* inclusive */
+    SHORT Bottom;
+} SMALL_RECT, *PSMALL_RECT;
+
+typedef struct _CONSOLE_SCREEN_BUFFER_INFO {
+    COORD dwSize;           /* the buffer, in cells */
+    COORD dwCursorPosition; /* not known of a terminal: 0, 0 */
+    WORD wAttributes;       /* light grey on black */
+    SMALL_RECT srWindow;    /* the window within the buffer */
+    COORD dwMaximumWindowSize;
+} CONSOLE_SCREEN_BUFFER_INFO, *PCONSOLE_SCREEN_BUFFER_INFO;
+
+/* The handle of standard input, output or error; INVALID_HANDLE_VALUE for another number. */
+DZHOST_API HANDLE GetStdHandle(DWORD which);
+DZHOST_API BOOL GetConsoleScreenBufferInfo(HANDLE console, PCONSOLE_SCREEN_BUFFER_INFO info);
+/* Sets the window's rectangle in the buffer, absolute or relative to the present one; a window
+ * that does not fit the buffer fails with ERROR_INVALID_PARAMETER. */
+DZHOST_API BOOL SetConsoleWindowInfo(HANDLE console, BOOL absolute, const SMALL_RECT *window);
+/* A buffer smaller than the window fails with ERROR_INVALID_PARAMETER. */
+DZHOST_API BOOL SetConsoleScreenBufferSize(HANDLE console, COORD size);
 
 /* Splits a command line into arguments by the rules CreateProcessA uses. Writes up to maxArguments
  * pointers into arguments, pointing into storage (storageSize bytes, which receives the unquoted

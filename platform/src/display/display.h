@@ -8,6 +8,8 @@
 
 #include <string>
 
+struct tagOFNA; // OPENFILENAMEA
+
 namespace dzhost {
 
 struct Surface;
@@ -33,6 +35,15 @@ public:
     // Modal questions, asked on the calling thread; sent messages keep running meanwhile.
     virtual int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) = 0;
     virtual UINT popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) = 0;
+    // The terminal window the program's console runs in, when the terminal names it; the
+    // window is the terminal's, not the host's. False when there is none.
+    virtual bool hasTerminalWindow() = 0;
+    // Moves the terminal window to screen point (x, y) unless SWP_NOMOVE, raises it for HWND_TOP
+    // unless SWP_NOZORDER, shows it for SWP_SHOWWINDOW; false when it cannot.
+    virtual bool placeTerminalWindow(HWND insertAfter, int x, int y, UINT flags) = 0;
+    // A person's choice in an open (save false) or save dialog: the name as typed into
+    // dialog.lpstrFile (at most nMaxFile bytes with the zero); false when cancelled.
+    virtual bool fileDialog(tagOFNA &dialog, bool save) = 0;
     // A modal dialog has been shown: the display's person may act on it before its loop runs.
     virtual void modalDialog(HWND dialog) = 0;
     // The size of the screen windows are placed on.

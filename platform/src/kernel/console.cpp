@@ -1,5 +1,5 @@
-// The console: GetConsoleTitleA, SetConsoleTitleA, and GetStartupInfoA, which reports the title
-// the process started with.
+// The console: GetConsoleTitleA, SetConsoleTitleA, and GetStartupInfoA, whose title is the
+// program's path as it was started (the first word of its command line).
 //
 // The title starts as the program's command line (its arguments joined by spaces). Setting it
 // also retitles the terminal when standard output is one, with the sequence ESC ] 0 ; title BEL.
@@ -18,10 +18,14 @@
 
 namespace {
 
-std::string commandLineAtStart() {
+// The arguments the process started with, each ending in a NUL byte.
+std::string argumentsAtStart() {
     std::ifstream file("/proc/self/cmdline", std::ios::binary);
-    std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    // The arguments end in NUL bytes each.
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+std::string commandLineAtStart() {
+    std::string line = argumentsAtStart();
     if (!line.empty() && line.back() == '\0')
         line.pop_back();
     std::replace(line.begin(), line.end(), '\0', ' ');
@@ -32,6 +36,11 @@ std::string commandLineAtStart() {
 const std::string &titleAtStart() {
     static const auto *title = new std::string(commandLineAtStart());
     return *title;
+}
+
+const std::string &programAtStart() {
+    static const auto *program = new std::string(argumentsAtStart().c_str()); // up to the first NUL
+    return *program;
 }
 
 struct ConsoleTitle {
@@ -94,5 +103,5 @@ void GetStartupInfoA(LPSTARTUPINFOA info) {
         return;
     std::memset(info, 0, sizeof *info);
     info->cb = sizeof *info;
-    info->lpTitle = const_cast<LPSTR>(titleAtStart().c_str());
+    info->lpTitle = const_cast<LPSTR>(programAtStart().c_str());
 }

@@ -1,6 +1,7 @@
 // Where windows are, how big, and whether they show.
 #include "display/display.h"
 #include "host_kernel.h"
+#include "user/console_window.h"
 #include "user/input_state.h"
 #include "user/paint.h"
 #include "user/window.h"
@@ -87,6 +88,8 @@ BOOL ShowWindow(HWND handle, int command) {
 }
 
 BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+    if (isConsoleWindow(handle))
+        return placeConsoleWindow(insertAfter, x, y, flags);
     auto window = windowOrError(handle);
     if (!window)
         return FALSE;

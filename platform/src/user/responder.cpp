@@ -1,6 +1,7 @@
 #include "user/responder.h"
 
 #include "display/display.h"
+#include "host_commdlg.h"
 #include "host_test.h"
 
 #include <mutex>
@@ -33,6 +34,20 @@ UINT askPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
     if (responder && responder->popupMenu)
         return responder->popupMenu(responder->context, menu, flags, x, y, owner);
     return display().popupMenu(menu, flags, x, y, owner);
+}
+
+bool askFileDialog(OPENFILENAMEA &dialog, bool save) {
+    std::optional<DZHOSTRESPONDER> responder = currentResponder();
+    if (responder && responder->fileDialog)
+        return responder->fileDialog(responder->context, &dialog, save ? TRUE : FALSE) != FALSE;
+    return display().fileDialog(dialog, save);
+}
+
+std::optional<int> askShellOpen(const char *verb, const char *file, const char *directory, int show) {
+    std::optional<DZHOSTRESPONDER> responder = currentResponder();
+    if (responder && responder->shellOpen)
+        return responder->shellOpen(responder->context, verb, file, directory, show);
+    return std::nullopt;
 }
 
 void askDialog(HWND dialog) {

@@ -1,6 +1,7 @@
 // Window text, long values, and the questions asked about a window.
 #include "display/display.h"
 #include "host_kernel.h"
+#include "user/console_window.h"
 #include "user/window.h"
 #include "user/window_class.h"
 
@@ -136,8 +137,10 @@ BOOL EnableWindow(HWND handle, BOOL enable) {
 HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
     UserLock lock(userMutex());
     auto windowClass = className ? findWindowClassLocked(className) : nullptr;
-    if (className && !windowClass)
-        return nullptr;
+    if (className && !windowClass) {
+        lock.unlock();
+        return findConsoleWindow(className, windowName);
+    }
     for (auto &window : windowList()) {
         if (window->isChild() || window->destroying)
             continue;

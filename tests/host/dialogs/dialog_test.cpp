@@ -147,6 +147,26 @@ TEST_F(DialogTest, WithoutAResponderAModalDialogIsCancelled) {
                                     {kName, EN_SETFOCUS}, {kName, EN_KILLFOCUS}, {IDCANCEL, BN_CLICKED}}));
 }
 
+TEST_F(DialogTest, ScriptedAnswersPressTheButtonsTheyName) {
+    dzhostSetResponder(nullptr);
+    modal_ = true;
+    setenv("DZ_ANSWERS", "ok,default,cancel,maybe", 1);
+    testing::internal::CaptureStderr();
+    std::vector<INT_PTR> results;
+    for (int dialog = 0; dialog < 5; ++dialog)
+        results.push_back(DialogBoxParamA(dialogModule(), MAKEINTRESOURCEA(122), parent_, procedure, 0));
+    std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("DZ_ANSWERS");
+    // "maybe" names no button: Cancel, as when the list is used up.
+    EXPECT_EQ(results, (std::vector<INT_PTR>{IDOK, IDOK, IDCANCEL, IDCANCEL, IDCANCEL}));
+    char title[64] = {};
+    HWND shown = CreateDialogParamA(dialogModule(), MAKEINTRESOURCEA(122), parent_, procedure, 0);
+    GetWindowTextA(shown, title, sizeof title);
+    DestroyWindow(shown);
+    EXPECT_EQ(said.find(std::string(title) + ": a dialog\nanswer: ok\n"), 0u) << said;
+    EXPECT_NE(said.find("answer: maybe\n"), std::string::npos) << said;
+}
+
 TEST_F(DialogTest, TheModalLoopServesMessagesSentFromOtherThreads) {
     std::atomic<bool> served{false};
     setHandler([&](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {

@@ -1,11 +1,10 @@
 // The console title: its start value, the round trip, and the terminal's title sequence.
 #include "host_fixture.h"
+#include "terminal_output.h"
 
 #include <windows.h>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,38 +16,6 @@ bool endsWith(const std::string &text, const std::string &end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Standard output switched to a pseudo-terminal for the test's lifetime.
-class TerminalOutput {
-public:
-    TerminalOutput() {
-        std::fflush(stdout);
-        openpty(&controller_, &terminal_, nullptr, nullptr, nullptr);
-        saved_ = dup(STDOUT_FILENO);
-        dup2(terminal_, STDOUT_FILENO);
-    }
-    ~TerminalOutput() {
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-        close(terminal_);
-        close(controller_);
-    }
-    // What has been written to the terminal up to the end of the next title sequence (BEL).
-    std::string nextSequence() {
-        std::string text;
-        char byte;
-        pollfd ready = {controller_, POLLIN, 0};
-        while (poll(&ready, 1, 5000) > 0 && read(controller_, &byte, 1) == 1) {
-            text += byte;
-            if (byte == '\x07')
-                break;
-        }
-        return text;
-    }
-
-private:
-    int controller_ = -1, terminal_ = -1, saved_ = -1;
-};
-
 std::string consoleTitle() {
     char buffer[512];
     DWORD length = GetConsoleTitleA(buffer, sizeof buffer);
@@ -59,14 +26,16 @@ std::string consoleTitle() {
 
 class KernelConsole : public HostTest {};
 
-TEST_F(KernelConsole, StartsAsTheCommandLine) {
+TEST_F(KernelConsole, StartupTitleIsTheProgramAndTheTitleStartsAsTheCommandLine) {
     STARTUPINFOA startup;
     GetStartupInfoA(&startup);
     EXPECT_EQ(startup.cb, sizeof startup);
     ASSERT_NE(startup.lpTitle, nullptr);
-    std::string title = startup.lpTitle;
-    std::string program = title.substr(0, title.find(' '));
-    EXPECT_TRUE(endsWith(program, "host_kernel_tests")) << title;
+    std::string program = startup.lpTitle;
+    EXPECT_TRUE(endsWith(program, "host_kernel_tests")) << program;
+    char title[4096];
+    GetConsoleTitleA(title, sizeof title);
+    EXPECT_EQ(std::string(title).substr(0, program.size() + 1), program + " ") << "with the test's arguments";
 }
 
 TEST_F(KernelConsole, TitleRoundTrip) {
@@ -105,7 +74,7 @@ TEST_F(KernelConsole, TerminalGetsTheTitleSequenceInUtf8) {
     TerminalOutput terminal;
     for (const auto &c : cases) {
         ASSERT_TRUE(SetConsoleTitleA(c.title));
-        EXPECT_EQ(terminal.nextSequence(), "\x1b]0;" + c.shown + "\x07") << c.title;
+        EXPECT_EQ(terminal.readThrough('\x07'), "\x1b]0;" + c.shown + "\x07") << c.title;
         EXPECT_EQ(consoleTitle(), c.title);
     }
     SetConsoleTitleA(saved);

@@ -164,4 +164,13 @@ TEST_F(Windows, ExtraBytesHoldValuesAtTheirOffsets) {
     DestroyWindow(window);
 }
 
+// Headless there is no terminal window to find, whatever $WINDOWID says.
+TEST_F(Windows, NoConsoleWindowHeadless) {
+    setenv("WINDOWID", "12345", 1);
+    char title[1024];
+    GetConsoleTitleA(title, sizeof title);
+    EXPECT_EQ(FindWindowA("ConsoleWindowClass", title), nullptr);
+    unsetenv("WINDOWID");
+}
+
 } // namespace

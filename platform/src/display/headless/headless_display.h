@@ -1,6 +1,6 @@
 // The display without a screen: windows are only their surfaces in memory, which the window
 // system keeps itself, and the questions a person would answer get the answer a person
-// pressing Enter would give. Tests and headless automation run here.
+// pressing Enter would give, or the one DZ_ANSWERS lists. Tests and headless automation run here.
 #pragma once
 
 #include "display/display.h"
@@ -22,11 +22,20 @@ public:
     // The window system remembers the current cursor; there is no pointer to shape.
     void setCursor(const CursorObject *) override {}
 
-    // Writes "caption: text" to stderr in UTF-8 and answers the default button.
+    // A headless program's terminal is no window of any display.
+    bool hasTerminalWindow() override { return false; }
+    bool placeTerminalWindow(HWND, int, int, UINT) override { return false; }
+
+    // Writes "caption: text" to stderr in UTF-8 and answers with the next DZ_ANSWERS entry, else
+    // with the default button.
     int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;
+    // Writes "title: a file in <folder>" to stderr and chooses the next DZ_ANSWERS entry, else
+    // cancels.
+    bool fileDialog(tagOFNA &dialog, bool save) override;
     // Dismisses the menu: nobody is there to choose.
     UINT popupMenu(HMENU, UINT, int, int, HWND) override { return 0; }
-    // Nobody is there to fill it in: Cancel is pressed.
+    // Nobody is there to fill it in: the button the next DZ_ANSWERS entry names is pressed
+    // ("default": the default push button), else Cancel.
     void modalDialog(HWND dialog) override;
     // As large as the X11 tests' screen, so that dialogs centre at the same place on both.
     SIZE screenSize() override { return SIZE{1280, 1024}; }

@@ -5,6 +5,7 @@
 #include "display/x11/x11_popup_menu.h"
 #include "host_user.h"
 #include "kernel/text_encoding.h"
+#include "user/file_dialog_window.h"
 #include "user/surface.h"
 
 #include <X11/Xatom.h>
@@ -290,5 +291,7 @@ int X11Display::messageBox(HWND owner, const std::string &text, const std::strin
 UINT X11Display::popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
     return trackPopupMenu(*this, menu, flags, x, y, owner);
 }
+
+bool X11Display::fileDialog(tagOFNA &dialog, bool save) { return runFileDialogWindow(dialog, save); }
 
 } // namespace dzhost

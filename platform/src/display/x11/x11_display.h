@@ -46,6 +46,11 @@ public:
 
     int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;
     UINT popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) override;
+    // The terminal's X window, as $WINDOWID names it (terminal emulators set it for their programs).
+    bool hasTerminalWindow() override;
+    bool placeTerminalWindow(HWND insertAfter, int x, int y, UINT flags) override;
+    // The person chooses in the host's file dialog window.
+    bool fileDialog(tagOFNA &dialog, bool save) override;
     // The person at the screen fills in the dialog in its loop: nothing to do before.
     void modalDialog(HWND) override {}
     SIZE screenSize() override;
@@ -83,8 +88,8 @@ private:
     X11Cursors cursors_;
     std::map<HWND, XWindowRecord> windows_; // guarded by the connection's lock
     std::map<XWindowId, HWND> handles_;
-    Cursor cursor_ = 0;                     // defined on every window; 0 until the host sets one
-    std::condition_variable changed_;       // a window was mapped or a shared put finished
+    Cursor cursor_ = 0;               // defined on every window; 0 until the host sets one
+    std::condition_variable changed_; // a window was mapped or a shared put finished
     bool stopping_ = false;
     std::thread events_;
 };
