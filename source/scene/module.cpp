@@ -15,8 +15,9 @@ void takeLibraryModule() {
 
 namespace {
 
-const HOSTRESOURCES libraryResources = {sceneMenuResources,  sceneMenuResourceCount, cursorResources,
-                                        cursorResourceCount, iconResources,          iconResourceCount};
+const HOSTRESOURCES libraryResources = {sceneMenuResources, sceneMenuResourceCount, cursorResources,
+                                        cursorResourceCount, iconResources,          iconResourceCount,
+                                        dialogResources,    dialogResourceCount};
 
 struct ModuleRegistration {
     HMODULE module = dzhostRegisterModule(DZ_MODULE_NAME, &libraryResources);
