@@ -1,6 +1,7 @@
 // The scene menu's commands, as the menu sends them to the scene's window and the application
 // forwards them with seOnCommand (or the library's own window procedure does).
 #include "interaction/about_box.h"
+#include "interaction/save_file_name.h"
 #include "scene/event_frame.h"
 
 namespace {
@@ -12,16 +13,39 @@ enum SceneCommand : int {
     cmdFilled = 20003,
     cmdFlat = 20004,
     cmdFly = 20005,
+    cmdHelp3D = 20006,
+    cmdHelpKeyboard = 20007,
+    cmdHomePage = 20008,
     cmdLines = 20010,
     cmdNoShading = 20011,
     cmdOrthogonal = 20013,
     cmdPerspective = 20014,
     cmdPoints = 20015,
     cmdRotate = 20016,
+    cmdSaveBitmap = 20017,
     cmdSmooth = 20018,
     cmdStopMotion = 20019,
     cmdWalk = 20021,
+    cmdWelcome = 20022,
 };
+
+// The pages live where the library's documentation was installed; there is no web site, so
+// the home page is the installed welcome page.
+constexpr const char *homePage = "file://" DZ_PAGES_DIR "/fsWelcome_e.html";
+
+// The scene's picture written to a BMP file the user names; the picture is freed either way.
+void saveBitmap(cScene &scene) {
+    HGLOBAL picture = scene.snapshot();
+    char name[MAX_PATH];
+    askSaveFileName("Bitmap (*.bmp)\0*.bmp\0", name);
+    if (picture == nullptr) {
+        return;
+    }
+    if (name[0] != '\0') {
+        dibWrite(name, picture);
+    }
+    GlobalFree(picture);
+}
 
 void runCommand(cScene &scene, int id) {
     switch (id) {
@@ -70,6 +94,21 @@ void runCommand(cScene &scene, int id) {
         break;
     case cmdStopMotion:
         scene.stopMotion();
+        break;
+    case cmdSaveBitmap:
+        saveBitmap(scene);
+        break;
+    case cmdHelp3D:
+        smOpenDocu("fsSetting3D.html");
+        break;
+    case cmdHelpKeyboard:
+        smOpenDocu("fsKeyboard.html");
+        break;
+    case cmdWelcome:
+        smOpenDocu("fsWelcome_e.html");
+        break;
+    case cmdHomePage:
+        smOpenDocu(homePage);
         break;
     default:
         break;
