@@ -1,11 +1,14 @@
 // The fixture of the scene-menu tests: the navigation scene (a cube on a window that forwards
 // its input), whose window also forwards WM_COMMAND to seOnCommand, and a person at the
 // dialogs: each modal dialog the library opens is answered by `answerDialog_` (the default
-// presses Cancel).
+// presses Cancel), each file dialog by `chooseFile_` (the default cancels); the shell records
+// what it was asked to open and answers `shellResult_`.
 #pragma once
 
 #include "../navigation/navigation_fixture.h"
 
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,10 +39,15 @@ protected:
         DZHOSTRESPONDER responder = {};
         responder.messageBox = answerBox;
         responder.dialog = answerDialog;
+        responder.fileDialog = answerFileDialog;
+        responder.shellOpen = answerShell;
+        previousDirectory_ = std::filesystem::current_path();
         dzhostSetResponder(&responder);
     }
 
     void TearDown() override {
+        // A save dialog makes the chosen folder the current one.
+        std::filesystem::current_path(previousDirectory_);
         activeFixture() = nullptr;
         NavigationTest::TearDown();
     }
@@ -66,8 +74,34 @@ protected:
     // The button the person presses in a message box, and the boxes shown.
     int boxAnswer_ = IDOK;
     std::vector<ShownBox> shown_;
+    // The name the person types into a file dialog (relative to its folder); empty cancels.
+    std::vector<std::string> typedNames_;
+    int fileDialogs_ = 0;
+    // What the shell was asked to open: file and folder, and how it answers.
+    struct Opened {
+        std::string file, directory;
+        int show;
+    };
+    std::vector<Opened> opened_;
+    int shellResult_ = 42;
 
 private:
+    static BOOL answerFileDialog(void *, struct tagOFNA *dialog, BOOL) {
+        CommandsTest &test = *activeFixture();
+        const size_t turn = static_cast<size_t>(test.fileDialogs_++);
+        if (turn >= test.typedNames_.size() || test.typedNames_[turn].empty()) {
+            return FALSE;
+        }
+        std::strcpy(dialog->lpstrFile, test.typedNames_[turn].c_str());
+        return TRUE;
+    }
+    static int answerShell(void *, const char *, const char *file, const char *directory, int show) {
+        activeFixture()->opened_.push_back(Opened{file, directory != nullptr ? directory : "", show});
+        return activeFixture()->shellResult_;
+    }
+
+    std::filesystem::path previousDirectory_;
+
     static CommandsTest *&activeFixture() {
         static CommandsTest *fixture = nullptr;
         return fixture;
