@@ -302,6 +302,7 @@ DZHOST_API BOOL SetRectEmpty(LPRECT rect);
 DZHOST_API BOOL IsRectEmpty(const RECT *rect);
 DZHOST_API BOOL PtInRect(const RECT *rect, POINT point);
 DZHOST_API BOOL OffsetRect(LPRECT rect, int dx, int dy);
+DZHOST_API BOOL InflateRect(LPRECT rect, int dx, int dy); /* grows each side; negative shrinks */
 DZHOST_API BOOL IntersectRect(LPRECT result, const RECT *a, const RECT *b);
 DZHOST_API BOOL UnionRect(LPRECT result, const RECT *a, const RECT *b);
 DZHOST_API BOOL EqualRect(const RECT *a, const RECT *b);

@@ -11,6 +11,8 @@
 #include "host_resources.h"
 #include "host_kernel.h"
 #include "host_user.h"
+#include "host_controls.h"
+#include "host_dialogs.h"
 #include "host_gdi.h"
 #include "host_wgl.h"
 

@@ -33,6 +33,10 @@ public:
     // Modal questions, asked on the calling thread; sent messages keep running meanwhile.
     virtual int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) = 0;
     virtual UINT popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) = 0;
+    // A modal dialog has been shown: the display's person may act on it before its loop runs.
+    virtual void modalDialog(HWND dialog) = 0;
+    // The size of the screen windows are placed on.
+    virtual SIZE screenSize() = 0;
 };
 
 // The process's display, chosen at first use.

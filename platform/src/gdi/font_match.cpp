@@ -21,12 +21,12 @@ std::string lowercase(std::string text) {
     return text;
 }
 
-// Faces of the OS that fontconfig has no alias for, by the generic family they belong to.
-const char *genericForOsFace(const std::string &lowercaseName) {
+// Faces of the OS that fontconfig has no alias for: the dialog faces by the metric sans whose
+// widths dialog layouts were made with, the others by the generic family they belong to.
+const char *standInForOsFace(const std::string &lowercaseName) {
     static const std::pair<const char *, const char *> faces[] = {
-        {"ms sans serif", "sans-serif"}, {"ms shell dlg", "sans-serif"}, {"ms shell dlg 2", "sans-serif"},
-        {"system", "sans-serif"},        {"ms serif", "serif"},          {"fixedsys", "monospace"},
-        {"terminal", "monospace"},
+        {"ms sans serif", "Arial"}, {"ms shell dlg", "Arial"}, {"ms shell dlg 2", "Arial"}, {"helv", "Arial"},
+        {"system", "sans-serif"},   {"ms serif", "serif"},     {"fixedsys", "monospace"},  {"terminal", "monospace"},
     };
     for (auto &face : faces)
         if (lowercaseName == face.first)
@@ -73,7 +73,7 @@ FontMatch resultOf(FcPattern *found, BYTE requestedPitchAndFamily) {
 
 FontMatch queryFontconfig(const std::string &name, bool bold, bool italic, BYTE pitchAndFamily) {
     FcPattern *pattern = FcPatternCreate();
-    const char *generic = genericForOsFace(lowercase(name));
+    const char *generic = standInForOsFace(lowercase(name));
     if (!generic && !name.empty())
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.c_str()));
     FcPatternAddString(pattern, FC_FAMILY,

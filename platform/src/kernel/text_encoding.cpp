@@ -1,4 +1,4 @@
-// Windows-1252 → UTF-8.
+// Windows-1252 → UTF-8, and UTF-16 → Windows-1252.
 #include "kernel/text_encoding.h"
 
 #include <cstdint>
@@ -37,6 +37,15 @@ std::string utf8FromWindows1252(std::string_view text) {
         appendUtf8(out, byte >= 0x80 && byte < 0xA0 ? highControlRow[byte - 0x80] : char32_t(byte));
     }
     return out;
+}
+
+char windows1252FromUtf16(char16_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return static_cast<char>(unit);
+    for (int i = 0; i < 32; ++i)
+        if (highControlRow[i] == unit && unit != 0xFFFD)
+            return static_cast<char>(0x80 + i);
+    return '?';
 }
 
 } // namespace dzhost

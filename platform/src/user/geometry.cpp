@@ -77,6 +77,9 @@ BOOL ShowWindow(HWND handle, int command) {
             invalidateLocked(*window, nullptr, true);
         else
             forgetWindowLocked(handle);
+        if (!show && window->isChild())
+            if (auto parent = findWindowLocked(window->parent)) // what the child covered shows again
+                invalidateLocked(*parent, &window->rect, true);
     }
     if (!window->isChild())
         display().showWindow(handle, show);

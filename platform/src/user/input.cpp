@@ -122,6 +122,21 @@ UINT doubleClickOrSameLocked(const Window &window, UINT message, const MSG &stam
     return message;
 }
 
+// The deepest visible child of `window` under the screen point, or `window` itself; children
+// that let the mouse through (statics, group boxes) are passed over.
+std::shared_ptr<Window> windowAtLocked(const std::shared_ptr<Window> &window, POINT screen) {
+    for (auto &child : windowList()) {
+        if (!child->isChild() || child->parent != window->handle || !child->visible || child->destroying ||
+            child->mouseTransparent)
+            continue;
+        POINT origin = clientOriginLocked(*child);
+        RECT area{origin.x, origin.y, origin.x + child->width(), origin.y + child->height()};
+        if (PtInRect(&area, screen))
+            return windowAtLocked(child, screen);
+    }
+    return window;
+}
+
 bool isDescendantOrSelfLocked(HWND candidate, HWND ancestor) {
     for (auto window = findWindowLocked(candidate); window; window = findWindowLocked(window->parent))
         if (window->handle == ancestor)
@@ -157,9 +172,13 @@ bool deliverMouse(HWND handle, UINT message, POINT client) {
     state.cursor = screen;
     if (auto capture = findWindowLocked(state.capture)) {
         window = capture;
-        POINT captureOrigin = clientOriginLocked(*capture);
-        client = POINT{screen.x - captureOrigin.x, screen.y - captureOrigin.y};
+    } else {
+        window = windowAtLocked(window, screen);
+        if (window->style & WS_DISABLED)
+            return false; // a disabled window takes no input
     }
+    POINT targetOrigin = clientOriginLocked(*window);
+    client = POINT{screen.x - targetOrigin.x, screen.y - targetOrigin.y};
     updateButtonLocked(message);
     MSG msg = stampedMessageLocked(window->handle, message, mouseKeyFlagsLocked(), MAKELPARAM(client.x, client.y));
     msg.message = doubleClickOrSameLocked(*window, message, msg, screen);
@@ -176,6 +195,8 @@ bool deliverKey(HWND handle, UINT virtualKey, bool down, int character) {
     auto top = topLevelOfLocked(window);
     if (state.focus && isDescendantOrSelfLocked(state.focus, top->handle))
         window = findWindowLocked(state.focus);
+    if (!window || (window->style & WS_DISABLED))
+        return false;
 
     BYTE &key = state.keys[virtualKey];
     bool wasDown = isDown(key);

@@ -40,6 +40,14 @@ void invalidateLocked(Window &window, const RECT *rect, bool erase) {
     window.eraseNeeded = window.eraseNeeded || erase;
     window.paintArmed = true;
     window.queue->wake.notify_one();
+    // What the window paints covers its children, so they paint again over it.
+    for (auto &child : windowList()) {
+        if (!child->isChild() || child->parent != window.handle || !child->visible)
+            continue;
+        RECT inChild = added;
+        OffsetRect(&inChild, -child->rect.left, -child->rect.top);
+        invalidateLocked(*child, &inChild, erase);
+    }
 }
 
 bool takeUpdateRegion(HWND handle, RECT &region, bool &erase) {

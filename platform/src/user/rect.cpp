@@ -29,6 +29,16 @@ BOOL OffsetRect(LPRECT rect, int dx, int dy) {
     return TRUE;
 }
 
+BOOL InflateRect(LPRECT rect, int dx, int dy) {
+    if (!rect)
+        return FALSE;
+    rect->left -= dx;
+    rect->right += dx;
+    rect->top -= dy;
+    rect->bottom += dy;
+    return TRUE;
+}
+
 BOOL IntersectRect(LPRECT result, const RECT *a, const RECT *b) {
     if (!result || !a || !b)
         return FALSE;

@@ -35,6 +35,14 @@ UINT askPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
     return display().popupMenu(menu, flags, x, y, owner);
 }
 
+void askDialog(HWND dialog) {
+    std::optional<DZHOSTRESPONDER> responder = currentResponder();
+    if (responder && responder->dialog)
+        responder->dialog(responder->context, dialog);
+    else
+        display().modalDialog(dialog);
+}
+
 } // namespace dzhost
 
 void dzhostSetResponder(const DZHOSTRESPONDER *responder) {

@@ -13,5 +13,8 @@ namespace dzhost {
 int askMessageBox(HWND owner, const std::string &text, const std::string &caption, UINT style);
 // The command chosen from `menu` shown at screen point (x, y); 0 when dismissed.
 UINT askPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
+// Lets the person act on a modal dialog that has just been shown; returns once they have
+// (the dialog's modal loop then runs until it ends).
+void askDialog(HWND dialog);
 
 } // namespace dzhost

@@ -45,6 +45,7 @@ struct Window : HostObject {
     bool visible = false;
     bool destroying = false;
     bool destroyed = false;
+    bool mouseTransparent = false; // clicks go to what lies beneath (statics, group boxes)
 
     RECT updateRect{}; // bounding rectangle of the update region, client coordinates
     bool eraseNeeded = false;

@@ -1,6 +1,8 @@
 #include "display/display.h"
 #include "host_kernel.h"
+#include "user/controls/control.h"
 #include "user/input_state.h"
+#include "user/paint.h"
 #include "user/window.h"
 #include "user/window_class.h"
 
@@ -97,6 +99,7 @@ using namespace dzhost;
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter) {
+    registerSystemClasses();
     std::shared_ptr<Window> window;
     {
         UserLock lock(userMutex());
@@ -177,6 +180,9 @@ BOOL DestroyWindow(HWND handle) {
         UserLock lock(userMutex());
         wasVisible = window->visible;
         window->visible = false;
+        if (wasVisible && window->isChild())
+            if (auto parent = findWindowLocked(window->parent)) // what the child covered shows again
+                invalidateLocked(*parent, &window->rect, true);
     }
     if (wasVisible && !window->isChild())
         display().showWindow(handle, false);

@@ -22,6 +22,8 @@ TEST_F(TextFontMatchTest, OsFaceNamesGiveMetricCompatibleFaces) {
         {"arial", FW_SEMIBOLD, true, kArialMetricFaces},
         {"Courier New", FW_NORMAL, false, kCourierNewMetricFaces},
         {"Liberation Sans", FW_NORMAL, false, kArialMetricFaces},
+        {"MS Sans Serif", FW_NORMAL, false, kArialMetricFaces}, // the dialog faces
+        {"Helv", FW_NORMAL, false, kArialMetricFaces},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.requested);
@@ -34,11 +36,11 @@ TEST_F(TextFontMatchTest, OsFaceNamesGiveMetricCompatibleFaces) {
     }
 }
 
-TEST_F(TextFontMatchTest, UnknownAndOldSansNamesGiveTheDefaultSans) {
+TEST_F(TextFontMatchTest, UnknownAndSystemNamesGiveTheDefaultSans) {
     useFont("", -20);
     std::string defaultSans = faceName();
     ASSERT_FALSE(defaultSans.empty());
-    for (const char *requested : {"MS Sans Serif", "No Such Face At All", "System"}) {
+    for (const char *requested : {"No Such Face At All", "System"}) {
         useFont(requested, -20);
         EXPECT_EQ(faceName(), defaultSans) << requested;
         EXPECT_EQ(metrics().tmPitchAndFamily & 0x01, 0x01) << "variable pitch: " << requested;

@@ -1,6 +1,7 @@
 #include "display/headless/headless_display.h"
 
 #include "kernel/text_encoding.h"
+#include "user/dialogs/dialog.h"
 #include "user/message_box_buttons.h"
 
 #include <cstdio>
@@ -14,5 +15,7 @@ int HeadlessDisplay::messageBox(HWND, const std::string &text, const std::string
     std::fflush(stderr);
     return messageBoxDefaultButton(style);
 }
+
+void HeadlessDisplay::modalDialog(HWND dialog) { pressDialogButton(dialog, IDCANCEL); }
 
 } // namespace dzhost

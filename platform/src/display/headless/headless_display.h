@@ -26,6 +26,10 @@ public:
     int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;
     // Dismisses the menu: nobody is there to choose.
     UINT popupMenu(HMENU, UINT, int, int, HWND) override { return 0; }
+    // Nobody is there to fill it in: Cancel is pressed.
+    void modalDialog(HWND dialog) override;
+    // As large as the X11 tests' screen, so that dialogs centre at the same place on both.
+    SIZE screenSize() override { return SIZE{1280, 1024}; }
 };
 
 } // namespace dzhost

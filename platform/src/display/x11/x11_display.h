@@ -46,9 +46,9 @@ public:
 
     int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;
     UINT popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) override;
-
-    // For the display's own windows (message boxes, menus).
-    SIZE screenSize();
+    // The person at the screen fills in the dialog in its loop: nothing to do before.
+    void modalDialog(HWND) override {}
+    SIZE screenSize() override;
     // Sends every pointer and key event to `window` (a popup menu) until releaseInput: pointer
     // events over the process's other windows still go to them, those elsewhere come here.
     void grabInput(HWND window);

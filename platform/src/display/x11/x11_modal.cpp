@@ -17,14 +17,6 @@ void registerDisplayClass(const char *name, WNDPROC procedure, int background) {
 
 HFONT displayFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
-bool nextModalMessage(MSG &message) {
-    if (GetMessageA(&message, nullptr, 0, 0) > 0)
-        return true;
-    if (message.message == WM_QUIT)
-        PostQuitMessage(static_cast<int>(message.wParam));
-    return false;
-}
-
 MeasuringDC::MeasuringDC() : dc_(GetDC(nullptr)), previousFont_(SelectObject(dc_, displayFont())) {}
 
 MeasuringDC::~MeasuringDC() {

@@ -5,6 +5,7 @@
 
 #include "host_gdi.h"
 #include "host_user.h"
+#include "user/modal_loop.h"
 
 namespace dzhost {
 
@@ -12,9 +13,6 @@ namespace dzhost {
 void registerDisplayClass(const char *name, WNDPROC procedure, int background);
 // The font the display's windows write in.
 HFONT displayFont();
-// The next message of a modal loop; false when WM_QUIT came, which is posted again so that
-// the program's own loop ends too.
-bool nextModalMessage(MSG &message);
 
 // A screen DC with the display's font selected, for measuring before a window exists.
 class MeasuringDC {
