@@ -18,15 +18,15 @@ inline LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// A visible 320 × 240 window of the class `className` with a scene "bench" on it; null when
-// either cannot be made.
-inline cScene *openScene(const char *className, HWND *window = nullptr) {
+// A visible window of the class `className`, 320 × 240 unless another size is given, with a
+// scene "bench" on it; null when either cannot be made.
+inline cScene *openScene(const char *className, HWND *window = nullptr, int width = 320, int height = 240) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.lpszClassName = className;
     RegisterClassA(&windowClass);
-    HWND made = CreateWindowExA(0, className, "bench", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, nullptr, nullptr,
-                                nullptr, nullptr);
+    HWND made = CreateWindowExA(0, className, "bench", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
+                                nullptr, nullptr, nullptr);
     if (window)
         *window = made;
     return made ? seOnCreate(made, "bench") : nullptr;

@@ -3,8 +3,9 @@
  * Opens a 400×300 window "Dizivava demo" whose messages go to the library's handlers. The scene
  * holds one node of every kind the library draws so far: a box, a tetragon, a triangle, a
  * triangle-fan primitive, a line, a point, colours, transforms scoped by push and pop, a
- * capability switch, and a use of the box. Two lights shine on it. Headless it writes the
- * window's picture to a BMP file (the first argument, else "demo.bmp"), prints its path and
+ * capability switch, a use of the box, an extruded title in an outline font and a label in a
+ * bitmap font. Two lights shine on it. Headless it takes the scene's picture (smDIBfromScene),
+ * writes it to a BMP file (dibWrite; the first argument, else "demo.bmp"), prints its path and
  * closes itself; on a real display it stays until the window is closed.
  *
  * Exits 0 on success, 1 when a step fails (the step is named on standard error).
@@ -16,6 +17,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #define WIDTH 400
@@ -23,6 +25,9 @@
 
 static const char *picturePath = "demo.bmp";
 static int failed;
+/* The fonts of the texts: the GDI fonts and the outline-font record belong to the program. */
+static HFONT titleFont, labelFont;
+static FontEXTInfo *titleOutlines;
 
 static void fail(const char *step) {
     fprintf(stderr, "scene_demo: %s failed\n", step);
@@ -93,6 +98,49 @@ static void buildScene(void) {
     snLine(NULL, vec(-1.7f, 1.15f, 0.0f), vec(1.7f, 1.15f, 0.0f));
 }
 
+/* The title over the line, extruded, 2.4 wide; a label at the front of the floor in bitmap
+ * glyphs, which face the viewer whatever the camera does. */
+static int addTexts(void) {
+    GLuint labelLists;
+
+    titleFont = CreateFontA(-48, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    labelFont = CreateFontA(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    if (titleFont == NULL || labelFont == NULL) {
+        return 0;
+    }
+    titleOutlines = smCreateFontEXT(titleFont, 0.2f, VX_FONT_POLYGONS);
+    labelLists = smCreateFontBMP(labelFont);
+    if (titleOutlines == NULL || labelLists == 0) {
+        return 0;
+    }
+
+    snPushMatrix();
+    snTranslate(NULL, vec(-1.2f, 1.35f, 0.0f));
+    snColorRGB(NULL, 0.95f, 0.85f, 0.3f);
+    snTextEXT(NULL, "Dizivava", titleOutlines, 2.4f, 0.0f);
+    snPopMatrix();
+
+    snPushMatrix();
+    snTranslate(NULL, vec(-1.6f, -0.85f, 0.8f));
+    snColorRGB(NULL, 1.0f, 1.0f, 1.0f);
+    snTextBMP(NULL, "a box, its use, a fan and a triangle", (int)labelLists);
+    snPopMatrix();
+    return 1;
+}
+
+/* The scene's own snapshot of the window, written as a BMP file. */
+static BOOL writeScenePicture(HWND window, const char *path) {
+    HGLOBAL picture = smDIBfromScene();
+    BOOL written;
+    (void)window;
+    if (picture == NULL) {
+        return FALSE;
+    }
+    written = dibWrite(path, picture) == 1;
+    GlobalFree(picture);
+    return written;
+}
+
 static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
@@ -101,6 +149,9 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
             return -1;
         }
         buildScene();
+        if (!addTexts()) {
+            fail("making the fonts");
+        }
         return 0;
     case WM_SIZE:
         return seOnSize(window);
@@ -110,12 +161,15 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
         return seOnEraseBkgnd(window);
     case WM_PAINT:
         seOnPaint(window);
-        if (!writePictureIfHeadless("scene_demo", window, picturePath)) {
+        if (!writePictureIfHeadless("scene_demo", window, picturePath, writeScenePicture)) {
             fail("writing the picture");
         }
         return 0;
     case WM_DESTROY:
         seOnDestroy(window);
+        free(titleOutlines);
+        DeleteObject(titleFont);
+        DeleteObject(labelFont);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -1,5 +1,6 @@
 /* window_picture.h — what the picture programs share: their window "Dizivava demo" with its
- * message loop, and the window's picture as a BMP file.
+ * message loop, and the headless run that writes the window's picture (each program with its own
+ * writer) and closes the window.
  *
  * Included by one source file of each program (the functions are static).
  */
@@ -10,75 +11,24 @@
 #include <host_test.h>
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
-/* Writes the window's client area as a bottom-up 24-bit BMP file. */
-static BOOL writeWindowPicture(HWND window, const char *path) {
-    RECT client;
-    HDC windowDC, memoryDC;
-    HBITMAP bitmap;
-    HGDIOBJ oldBitmap;
-    BITMAPINFO info;
-    BITMAPFILEHEADER fileHeader;
-    DWORD stride, imageSize;
-    BYTE *bits;
-    FILE *file;
-    BOOL written = FALSE;
-
-    GetClientRect(window, &client);
-    windowDC = GetDC(window);
-    memoryDC = CreateCompatibleDC(windowDC);
-    bitmap = CreateCompatibleBitmap(windowDC, client.right, client.bottom);
-    oldBitmap = SelectObject(memoryDC, bitmap);
-    BitBlt(memoryDC, 0, 0, client.right, client.bottom, windowDC, 0, 0, SRCCOPY);
-    SelectObject(memoryDC, oldBitmap);
-
-    memset(&info, 0, sizeof info);
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    stride = ((DWORD)client.right * 3 + 3) & ~3u;
-    imageSize = stride * (DWORD)client.bottom;
-    info.bmiHeader.biSizeImage = imageSize;
-    bits = (BYTE *)malloc(imageSize);
-    if (bits &&
-        GetDIBits(memoryDC, bitmap, 0, (UINT)client.bottom, bits, &info, DIB_RGB_COLORS) == client.bottom) {
-        memset(&fileHeader, 0, sizeof fileHeader);
-        fileHeader.bfType = 0x4D42; /* "BM" */
-        fileHeader.bfOffBits = sizeof fileHeader + sizeof info.bmiHeader;
-        fileHeader.bfSize = fileHeader.bfOffBits + imageSize;
-        file = fopen(path, "wb");
-        if (file) {
-            written = fwrite(&fileHeader, sizeof fileHeader, 1, file) == 1 &&
-                      fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file) == 1 &&
-                      fwrite(bits, imageSize, 1, file) == 1;
-            written = fclose(file) == 0 && written;
-        }
-    }
-    free(bits);
-    DeleteObject(bitmap);
-    DeleteDC(memoryDC);
-    ReleaseDC(window, windowDC);
-    return written;
-}
+/* How a program writes its window's picture to a file; TRUE when the file was written. */
+typedef BOOL (*PictureWriter)(HWND window, const char *path);
 
 static int isHeadless(void) {
     return strcmp(dzhostDisplayName(), "headless") == 0;
 }
 
-/* After a paint, headless: writes the window's picture to `path`, reports it, and closes the window
- * as a person would. Returns FALSE only when the picture could not be written. On a real display
- * it does nothing and returns TRUE. */
-static BOOL writePictureIfHeadless(const char *program, HWND window, const char *path) {
+/* After a paint, headless: writes the window's picture to `path` with `write`, reports it, and
+ * closes the window as a person would. Returns FALSE only when the picture could not be written.
+ * On a real display it does nothing and returns TRUE. */
+static BOOL writePictureIfHeadless(const char *program, HWND window, const char *path, PictureWriter write) {
     BOOL written = TRUE;
     if (!isHeadless()) {
         return TRUE;
     }
-    written = writeWindowPicture(window, path);
+    written = write(window, path);
     if (written) {
         printf("%s: wrote %s\n", program, path);
     }

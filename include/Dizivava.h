@@ -41,7 +41,7 @@ typedef struct Vec3 {
     float x, y, z;
 } Vec3;
 
-/* The record smCreateFontEXT returns; it belongs to the application. 6156 bytes. */
+/* The record smCreateFontEXT returns; it belongs to the application (free it with free()). 6156 bytes. */
 typedef struct FontEXTInfo {
     GLuint listBase;                     /* first of the font's 256 display lists (code c: listBase + c) */
     float extrusion;                     /* glyph depth; the glyph height is 1 */
@@ -175,6 +175,8 @@ DZ_EXPORT int smShadeMode(int mode);                  /* VX_SMOOTH, VX_FLAT, VX_
 DZ_EXPORT int smProjectionMode(int mode, double angle, double clipnear, double clipfar); /* 1 */
 DZ_EXPORT int smBackground(float red, float green, float blue);                          /* 1 */
 DZ_EXPORT GLuint smCreateFontBMP(HFONT font); /* first display list of the bitmap font */
+/* The record of a new outline font (VX_FONT_LINES or VX_FONT_POLYGONS), or null when it cannot be
+ * allocated; the application frees it with free(). */
 DZ_EXPORT FontEXTInfo *smCreateFontEXT(HFONT font, float extrusion, int format);
 DZ_EXPORT HGLOBAL smDIBfromScene(void); /* 24-bit bitmap of the picture, or null */
 

@@ -143,8 +143,8 @@ void cScene::applyCamera() {
     if (actionMode != VX_FLY && actionMode != VX_WALK) {
         return;
     }
-    // A scene started in fly or walk mode has no camera frame until it is given one: it looks
-    // along the home frame.
+    // A frame that was never given (the action mode set on the scene's record) or was cleared
+    // by a switch to rotate mode looks along the home frame.
     if (viewDir[0] == 0.0f && viewDir[1] == 0.0f && viewDir[2] == 0.0f) {
         std::copy(homeDir, homeDir + 3, viewDir);
         std::copy(homeUp, homeUp + 3, viewUp);

@@ -1,5 +1,6 @@
 // The operations that end or undo the scene's motion: stopMotion, resetPosition, resetRotation.
 // None of them renders; the change shows with the next render.
+#include "interaction/camera.h"
 #include "scene/cscene.h"
 
 #include <algorithm>
@@ -28,9 +29,13 @@ int cScene::resetPosition() {
 }
 
 int cScene::resetRotation() {
-    // The render relies on the identity at the bottom of the current context's modelview stack.
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glGetFloatv(GL_MODELVIEW_MATRIX, rotMatrix);
+    // Set directly: whatever context is current (another scene's, or none after a scene was
+    // destroyed) has nothing to say about this scene's rotation.
+    identityMatrix(rotMatrix);
+    // The base of the scene's own modelview stack is the identity again.
+    if (hglrc != nullptr && wglMakeCurrent(hdc, hglrc)) {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
     return 1;
 }

@@ -86,6 +86,13 @@ struct cScene {
     int stopMotion();
     int resetPosition();
     int resetRotation();
+    // The scene side of smBackground, smCreateFontBMP, smCreateFontEXT and smDIBfromScene
+    // (scene_background.cpp, scene_fonts.cpp, scene_snapshot.cpp), which the window thread's
+    // dispatch calls too. None of them renders.
+    int setBackground(float red, float green, float blue); // 1
+    GLuint createFontBMP(HFONT font);                      // the font's first list
+    int createFontEXT(HFONT font, FontEXTInfo *record);    // fills the record; 1
+    HGLOBAL snapshot();                                    // a 24-bit bitmap, or null
 
     char name[64] = {}; // at most 63 characters
     HWND window = nullptr;

@@ -112,6 +112,13 @@ bool cScene::create(HWND hWnd, const char *scenename) {
     setVector(homeDir, 0, 0, -1);
     setVector(homeUp, 0, 1, 0);
     setVector(homeSide, 1, 0, 0);
+    // A scene the settings start in fly or walk mode has its camera frame from the start, so that
+    // a switch to rotate mode or smLookAt before the first render converts a real frame.
+    if (actionMode == VX_FLY || actionMode == VX_WALK) {
+        std::memcpy(viewDir, homeDir, sizeof viewDir);
+        std::memcpy(viewUp, homeUp, sizeof viewUp);
+        std::memcpy(viewSide, homeSide, sizeof viewSide);
+    }
     deltaYaw = deltaPitch = deltaDepth = 0;
     speed = 0;
     pitchRate = rollRate = yawRate = 0;

@@ -1,6 +1,6 @@
 #include "twod/cobj_2d_bitmap.h"
 
-#include "scene/argument_checks.h"
+#include "bitmap/bitmap_node_checks.h"
 #include "bitmap/dib_handle.h"
 #include "twod/cobj_2d_placement.h"
 #include "scene/node_frame.h"
@@ -22,14 +22,7 @@ cBitmap2D::~cBitmap2D() {
 }
 
 void cBitmap2D::set(HGLOBAL hDIB, int newX, int newY, int newWidth, int newHeight, BOOL newFitToWindow) {
-    // clang-format off
-    DZ_ASSERT(hDIB!=NULL);
-    // clang-format on
-    if constexpr (argumentChecks) { // the second build takes 24-bit bitmaps only
-        const LockedDib dib(hDIB);
-        [[maybe_unused]] const BITMAPINFO *lpBMI = reinterpret_cast<const BITMAPINFO *>(&dib.fields());
-        DZ_ASSERT(lpBMI->bmiHeader.biBitCount == 24);
-    }
+    checkNodeBitmap(hDIB, __FILE__, __LINE__);
     if (bitmap != nullptr) {
         DeleteObject(bitmap);
     }

@@ -24,7 +24,6 @@ MeshList::~MeshList() {
 }
 
 void MeshList::startCompiling(cScene &scene) {
-    glDeleteLists(name_, 1);
     glNewList(name_, GL_COMPILE);
     scene_ = &scene;
 }

@@ -18,6 +18,8 @@ public:
     MeshList(const MeshList &) = delete;
     MeshList &operator=(const MeshList &) = delete;
 
+    // Deletes the list from the current context: its name is free to build it anew.
+    void discard() const { glDeleteLists(name_, 1); }
     // Compiles what `emit` sends into the list, in the context of the scene being drawn.
     template <class Emit> void compile(cScene &scene, Emit emit) {
         startCompiling(scene);
@@ -44,12 +46,19 @@ bool drawingPickFrame(const cScene &scene);
 bool cullingIsOn();
 bool compilingAList();
 
+// Whether the mesh list's name is a display list of the current context (the second build's
+// check before a mesh builds its list reads as glIsList of the list).
+inline GLboolean glIsList(const MeshList &list) {
+    return ::glIsList(list.name());
+}
+
 // The draw of a mesh node: when the scene's shade mode (or the scene) differs from the one the
 // list was built for, the node prepares its geometry and the list is built anew; then the list
 // is called. A node without data builds nothing and calls the list it built before, if any.
 // In a pick frame, and while another display list is being compiled (a list cannot be built
 // inside another), the node draws its geometry directly.
-// `Mesh` provides hasData(), prepare(shadeMode) and emit(sink, shadeMode, cullWasOn).
+// `Mesh` provides hasData(), prepare(shadeMode), emit(sink, shadeMode, cullWasOn) and
+// checkListFree() (the second build's check, after the old list is discarded).
 template <class Mesh> void drawMesh(Mesh &mesh, MeshList &list, int &compiledShadeMode) {
     cScene *scene = sceneBeingDrawn();
     if (scene == nullptr) {
@@ -69,6 +78,8 @@ template <class Mesh> void drawMesh(Mesh &mesh, MeshList &list, int &compiledSha
     }
     if (compiledShadeMode != shadeMode || !list.builtFor(scene)) {
         if (mesh.hasData() && mesh.prepare(shadeMode)) {
+            list.discard();
+            mesh.checkListFree();
             const bool cullWasOn = cullingIsOn();
             list.compile(*scene, [&] {
                 GLMeshSink sink;

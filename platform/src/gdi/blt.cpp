@@ -4,6 +4,7 @@
 #include "gdi/rop3.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace dzhost {
 namespace {
@@ -114,6 +115,38 @@ void patternRow(const BrushObject &brush, const DeviceContextState &state, bool 
         row[i] = (bits & (0x80 >> ((left + static_cast<long long>(i)) & 7))) ? color : gap;
 }
 
+// SRCCOPY without stretching or mirroring, of colours the destination takes as they are: row by
+// row straight from the source, with the same result as the general path (a destination pixel
+// whose source is unreadable or unwritten keeps its value). False when the transfer is not such a
+// copy, or when source and destination are one picture (the general path reads before it writes).
+bool copyUnscaled(const DrawTarget &target, const Axis &toX, const Axis &toY, const TransferSource &source,
+                  const TransferRect &from, BYTE table, const RECT &visible) {
+    constexpr BYTE sourceCopy = 0xCC;
+    Axis fromX = axisOf(from.x, from.width), fromY = axisOf(from.y, from.height);
+    if (table != sourceCopy || target.monochrome || source.colors == SourceColors::Monochrome ||
+        toX.reversed || toY.reversed || fromX.reversed || fromY.reversed || fromX.extent != toX.extent ||
+        fromY.extent != toY.extent)
+        return false;
+    const uint32_t *pictureEnd = target.pixels + static_cast<size_t>(target.width) * target.height;
+    const std::less<const uint32_t *> before;
+    if (!before(source.pixels, target.pixels) && before(source.pixels, pictureEnd))
+        return false;
+    // Source pixel of destination x: x + shiftX, of row y: y + shiftY.
+    const long long shiftX = fromX.start - toX.start, shiftY = fromY.start - toY.start;
+    const long long left = std::max<long long>(visible.left, source.readable.left - shiftX);
+    const long long right = std::min<long long>(visible.right, source.readable.right - shiftX);
+    const long long top = std::max<long long>(visible.top, source.readable.top - shiftY);
+    const long long bottom = std::min<long long>(visible.bottom, source.readable.bottom - shiftY);
+    for (long long y = top; y < bottom && left < right; ++y) {
+        const long long rowStart = (y + shiftY) * source.stride + shiftX;
+        uint32_t *to = target.at(0, static_cast<int>(y));
+        for (long long x = left; x < right; ++x)
+            if (!source.written || source.written[rowStart + x])
+                to[x] = source.pixels[rowStart + x] & 0xFFFFFF;
+    }
+    return true;
+}
+
 } // namespace
 
 bool transferPixels(const DeviceContext &destination, const TransferRect &to, const TransferSource *source,
@@ -140,6 +173,13 @@ bool transferPixels(const DeviceContext &destination, const TransferRect &to, co
         return true;
     int width = static_cast<int>(right - left);
 
+    if (usesSource && !usesPattern &&
+        copyUnscaled(target, toX, toY, *source, from, table,
+                     RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+                          static_cast<LONG>(bottom)})) {
+        finishDrawing(target);
+        return true;
+    }
     Gathered gathered;
     if (usesSource) {
         Axis fromX = axisOf(from.x, from.width);

@@ -149,10 +149,12 @@ int GetDIBits(HDC handle, HBITMAP bitmapHandle, UINT startScan, UINT scanLines, 
     for (int line = 0; line < lines; ++line) {
         long long scan = static_cast<long long>(startScan) + line;
         long long y = format.topDown ? scan : bitmap->height - 1 - scan;
-        for (int x = 0; x < format.width; ++x) {
-            bool inside = x < bitmap->width && y >= 0 && y < bitmap->height;
-            row[x] = inside ? bitmap->pixels[static_cast<size_t>(y) * bitmap->width + x] : 0;
-        }
+        // Pixels beyond the bitmap read as black.
+        const int inside = y >= 0 && y < bitmap->height ? std::min(format.width, bitmap->width) : 0;
+        const uint32_t *from =
+            bitmap->pixels.data() + (inside > 0 ? static_cast<size_t>(y) * bitmap->width : 0);
+        std::copy(from, from + inside, row.begin());
+        std::fill(row.begin() + inside, row.end(), 0u);
         encodeDibRow(format, row.data(), format.width, nearest,
                      static_cast<BYTE *>(bits) + static_cast<size_t>(line) * format.stride);
     }

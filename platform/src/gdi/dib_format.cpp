@@ -214,14 +214,20 @@ BYTE NearestColor::indexOf(uint32_t pixel) {
 void encodeDibRow(const DibFormat &format, const uint32_t *pixels, int count, NearestColor &nearest,
                   BYTE *row) {
     std::memset(row, 0, format.stride);
+    if (format.bitCount == 24) { // the pictures' own format, without the per-pixel choice
+        for (int x = 0; x < count; ++x) {
+            const uint32_t pixel = pixels[x];
+            row[3 * x] = static_cast<BYTE>(pixel);
+            row[3 * x + 1] = static_cast<BYTE>(pixel >> 8);
+            row[3 * x + 2] = static_cast<BYTE>(pixel >> 16);
+        }
+        return;
+    }
     for (int x = 0; x < count; ++x) {
         uint32_t pixel = pixels[x] & 0xFFFFFF;
         switch (format.bitCount) {
         case 16:
             putLittleEndian(row + 2 * x, 2, toChannels(format, pixel));
-            break;
-        case 24:
-            putLittleEndian(row + 3 * x, 3, pixel);
             break;
         case 32:
             putLittleEndian(row + 4 * x, 4, toChannels(format, pixel));

@@ -88,6 +88,10 @@ bool cElevationGrid3D::prepare(int shadeMode) {
     return prepared_.prepare(build, shadeMode == VX_SMOOTH && normals == nullptr, CreaseAngle);
 }
 
+void cElevationGrid3D::checkListFree() const {
+    DZ_ASSERT(!glIsList(ElevationGridList));
+}
+
 void cElevationGrid3D::draw() {
     if (hasData()) { // a grid without data draws nothing, not even a list it built before
         drawMesh(*this, ElevationGridList, compiledShadeMode);

@@ -33,6 +33,8 @@ struct cElevationGrid3D : cNode {
     // The triangles, their face normals and (smooth shading without given normals) the smoothed
     // corner normals for `shadeMode`; false when memory runs out.
     bool prepare(int shadeMode);
+    // The second build stops when the list's name is still a display list before it is built.
+    void checkListFree() const;
     // What the display list holds for `shadeMode`, after `prepare(shadeMode)`.
     template <class Sink> void emit(Sink &sink, int shadeMode, bool cullWasOn) const;
 

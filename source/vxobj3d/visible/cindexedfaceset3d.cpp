@@ -149,6 +149,10 @@ bool cIndexedFaceSet3D::prepare(int shadeMode) {
     return prepared_.prepare(build, shadeMode == VX_SMOOTH && normals == nullptr, CreaseAngle);
 }
 
+void cIndexedFaceSet3D::checkListFree() const {
+    DZ_ASSERT(!glIsList(IndexedFaceSetList));
+}
+
 void cIndexedFaceSet3D::draw() {
     drawMesh(*this, IndexedFaceSetList, compiledShadeMode);
 }

@@ -5,6 +5,8 @@
 
 #include "scene/argument_checks.h"
 #include "scene/module.h"
+#include "vxobj3d/visible/celevationgrid3d.h"
+#include "vxobj3d/visible/cindexedfaceset3d.h"
 
 #include <csignal>
 #include <functional>
@@ -16,7 +18,37 @@ static_assert(argumentChecks, "this suite runs against the second build");
 class SecondBuildTest : public SceneTest {
 public:
     using SceneTest::detachedScene; // for the assertion cases
+    using SceneTest::sceneOnNewWindow;
 };
+
+// A 1 × 1 bitmap of 8 bits, which the bitmap nodes of the second build refuse.
+HGLOBAL eightBitDib() {
+    HGLOBAL dib = GlobalAlloc(GHND, sizeof(BITMAPINFOHEADER) + 4 * 256 + 4);
+    auto *header = static_cast<BITMAPINFOHEADER *>(GlobalLock(dib));
+    *header = {sizeof(BITMAPINFOHEADER), 1, 1, 1, 8, BI_RGB, 4, 0, 0, 0, 0};
+    GlobalUnlock(dib);
+    return dib;
+}
+
+const Vec3 triangle[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+const int triangleIndex[4] = {0, 1, 2, -1};
+const float flatGrid[4] = {0, 0, 0, 0};
+
+cNode *aFaceSet() {
+    return snIndexedFaceSet(nullptr, triangle, 3, triangleIndex, 4, 0, TRUE, FALSE, nullptr, 0, nullptr, 0,
+                            FALSE, nullptr, 0, nullptr, 0);
+}
+
+cNode *aGrid() {
+    return snElevationGrid(nullptr, 2, 2, 1, 1, flatGrid, 0, TRUE, FALSE, nullptr, FALSE, nullptr);
+}
+
+// Makes the name of a mesh's list a display list of the current scene's context.
+void occupy(const MeshList &list) {
+    wglMakeCurrent(CURRENT_SCENE->hdc, CURRENT_SCENE->hglrc);
+    glNewList(list.name(), GL_COMPILE);
+    glEndList();
+}
 
 cNode *const unreadable = reinterpret_cast<cNode *>(0x10);
 
@@ -69,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"snText2D(str)", [] { return snText2D(nullptr, nullptr, 0, 0) == nullptr; }},
         ProbeCase{"snTextBlock2D(str)",
                   [] { return snTextBlock2D(nullptr, nullptr, 0, 0, 9, 9, 0) == nullptr; }},
+        ProbeCase{"snTextBMP(text)", [] { return snTextBMP(nullptr, nullptr, 1000) == nullptr; }},
+        ProbeCase{"snTextEXT(text)", [] { return snTextEXT(nullptr, nullptr, nullptr, 0, 0) == nullptr; }},
         ProbeCase{"smCurrentScene(scene)",
                   [] {
                       smCurrentScene(reinterpret_cast<cScene *>(0x20));
@@ -143,16 +177,65 @@ INSTANTIATE_TEST_SUITE_P(
         AssertionCase{"ABitmap2DOfEightBits",
                       [](SecondBuildTest &test) {
                           test.detachedScene();
-                          HGLOBAL dib = GlobalAlloc(GHND, sizeof(BITMAPINFOHEADER) + 4 * 256 + 4);
-                          auto *header = static_cast<BITMAPINFOHEADER *>(GlobalLock(dib));
-                          *header = {sizeof(BITMAPINFOHEADER), 1, 1, 1, 8, BI_RGB, 4, 0, 0, 0, 0};
-                          GlobalUnlock(dib);
-                          snBitmap2D(nullptr, dib, 0, 0, 0, 0, FALSE);
+                          snBitmap2D(nullptr, eightBitDib(), 0, 0, 0, 0, FALSE);
                       },
                       "Assertion failed: lpBMI->bmiHeader.biBitCount == 24, file .*cobj_2d_bitmap.cpp"},
+        AssertionCase{"ABitmap3DWithoutABitmap",
+                      [](SecondBuildTest &test) {
+                          test.detachedScene();
+                          snBitmap(nullptr, nullptr, 1, 0, GL_RGB, GL_UNSIGNED_BYTE);
+                      },
+                      "Assertion failed: hDIB!=NULL, file .*cbitmap3d.cpp"},
+        AssertionCase{"ABitmap3DOfEightBits",
+                      [](SecondBuildTest &test) {
+                          test.detachedScene();
+                          snBitmap(nullptr, eightBitDib(), 1, 0, GL_RGB, GL_UNSIGNED_BYTE);
+                      },
+                      "Assertion failed: lpBMI->bmiHeader.biBitCount == 24, file .*cbitmap3d.cpp"},
+        AssertionCase{"ABitmapFontWithoutAFont", [](SecondBuildTest &) { smCreateFontBMP(nullptr); },
+                      "Assertion failed: font != NULL, file .*scene_fonts.cpp"},
+        AssertionCase{"AnOutlineFontWithoutAFont",
+                      [](SecondBuildTest &) { smCreateFontEXT(nullptr, 0.1f, VX_FONT_POLYGONS); },
+                      "Assertion failed: font != NULL, file .*scene_fonts.cpp"},
+        AssertionCase{"AnOutlineFontThatCannotBeMade",
+                      [](SecondBuildTest &test) {
+                          test.sceneOnNewWindow();
+                          smCreateFontEXT(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), 0.1f, 2);
+                      },
+                      "Assertion failed: FontCreation==TRUE, file .*scene_fonts.cpp"},
+        AssertionCase{"AFaceSetWhoseListNameIsTaken",
+                      [](SecondBuildTest &test) {
+                          test.sceneOnNewWindow();
+                          auto *mesh = static_cast<cIndexedFaceSet3D *>(aFaceSet());
+                          occupy(mesh->IndexedFaceSetList);
+                          mesh->checkListFree();
+                      },
+                      "Assertion failed: !glIsList\\(IndexedFaceSetList\\), file .*cindexedfaceset3d.cpp"},
+        AssertionCase{"AGridWhoseListNameIsTaken",
+                      [](SecondBuildTest &test) {
+                          test.sceneOnNewWindow();
+                          auto *mesh = static_cast<cElevationGrid3D *>(aGrid());
+                          occupy(mesh->ElevationGridList);
+                          mesh->checkListFree();
+                      },
+                      "Assertion failed: !glIsList\\(ElevationGridList\\), file .*celevationgrid3d.cpp"},
         AssertionCase{"TheRegistryWithoutAWindow", [](SecondBuildTest &) { sceneRegistry.find(nullptr); },
                       "Assertion failed: HWNDtoFind != NULL, file .*cspwhlist.cpp"}),
     [](const testing::TestParamInfo<AssertionCase> &info) { return info.param.name; });
+
+// Each rebuild of a mesh's list (a new shade mode) discards the old list first, so the check
+// before the build passes.
+TEST_F(SecondBuildTest, MeshListsAreRebuiltWithoutStopping) {
+    cScene *scene = sceneOnNewWindow();
+    ASSERT_NE(scene, nullptr);
+    aFaceSet();
+    aGrid();
+    for (int shadeMode : {VX_SMOOTH, VX_FLAT, VX_SMOOTH}) {
+        scene->shadeMode = shadeMode;
+        scene->render();
+    }
+    EXPECT_TRUE(boxes().empty());
+}
 
 TEST_F(SecondBuildTest, TheBuildFindsItsOwnModuleAndResources) {
     cScene *scene = sceneOnNewWindow();

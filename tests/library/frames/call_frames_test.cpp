@@ -9,6 +9,7 @@
 #include "scene/window_mode.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -52,6 +53,8 @@ struct Received {
     LPARAM lParam;
     float rotationAngle;
     float axis[3];
+    float colour[3];
+    FontEXTInfo record; // the outline-font record as the window thread found it
 };
 
 std::vector<Received> &marshalled() {
@@ -65,7 +68,7 @@ LRESULT CALLBACK standInProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     if (message < WM_USER || message > msgEventExists) {
         return DefWindowProcA(window, message, wParam, lParam);
     }
-    Received record{message, wParam, lParam, 0, {}};
+    Received record{message, wParam, lParam, 0, {}, {}, {}};
     LRESULT result = 0;
     switch (message) {
     case msgAddNode:
@@ -79,6 +82,23 @@ LRESULT CALLBACK standInProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         result = 1;
         break;
     }
+    case msgBackground: {
+        const float *colour = reinterpret_cast<const float *>(wParam);
+        std::copy(colour, colour + 3, record.colour);
+        result = 1;
+        break;
+    }
+    case msgCreateFontBMP:
+        result = 4242;
+        break;
+    case msgCreateFontEXT:
+        record.record = *reinterpret_cast<const FontEXTInfo *>(lParam);
+        reinterpret_cast<FontEXTInfo *>(lParam)->listBase = 1512;
+        result = 1;
+        break;
+    case msgDIBfromScene:
+        result = 0x5000;
+        break;
     case msgGetHWND:
         result = reinterpret_cast<LRESULT>(reinterpret_cast<cScene *>(wParam)->window);
         break;
@@ -171,6 +191,40 @@ TEST_F(CallFramesTest, TheMarshalledCallsSendTheirCodesAndParameters) {
         EXPECT_EQ(marshalled()[i].lParam, std::get<2>(expected[i]));
     }
     EXPECT_EQ(scene_->root3D->first, nullptr) << "nothing happened on the caller's thread";
+}
+
+// The font, background and snapshot calls: the colour travels as a block of three floats, the
+// outline-font record is allocated on the caller's thread and travels in lParam, and each export
+// returns what the window thread returned (the record itself for the outline font).
+TEST_F(CallFramesTest, TheFontBackgroundAndSnapshotCallsSendTheirCodes) {
+    startStandIn();
+    HFONT font = reinterpret_cast<HFONT>(0x4321);
+    EXPECT_EQ(smBackground(0.25f, 0.5f, 1.5f), 1);
+    EXPECT_EQ(smCreateFontBMP(font), 4242u);
+    FontEXTInfo *record = smCreateFontEXT(font, 0.3f, VX_FONT_LINES);
+    EXPECT_EQ(smDIBfromScene(), reinterpret_cast<HGLOBAL>(0x5000));
+    EXPECT_EQ(smStopMotion(), 0) << "what the stand-in answered";
+    EXPECT_EQ(smResetPos(), 0);
+    const std::vector<std::tuple<UINT, WPARAM>> expected = {{0x469, 0}, {0x4C9, 0x4321}, {0x4CA, 0x4321},
+                                                            {0x4DC, 0}, {0x4CD, 0},      {0x4CC, 0}};
+    ASSERT_EQ(marshalled().size(), expected.size());
+    for (size_t i = 1; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(marshalled()[i].code, std::get<0>(expected[i]));
+        EXPECT_EQ(marshalled()[i].wParam, std::get<1>(expected[i]));
+    }
+    EXPECT_EQ(marshalled()[0].code, 0x469u);
+    EXPECT_EQ(marshalled()[0].lParam, 0);
+    EXPECT_EQ(marshalled()[0].colour[0], 0.25f);
+    EXPECT_EQ(marshalled()[0].colour[1], 0.5f);
+    EXPECT_EQ(marshalled()[0].colour[2], 1.5f);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(marshalled()[2].lParam, reinterpret_cast<LPARAM>(record));
+    EXPECT_EQ(marshalled()[2].record.extrusion, 0.3f) << "filled in before it was sent";
+    EXPECT_EQ(marshalled()[2].record.format, VX_FONT_LINES);
+    EXPECT_EQ(record->listBase, 1512u);
+    EXPECT_EQ(scene_->backColor[2], 0.0f) << "nothing happened on the caller's thread";
+    std::free(record);
 }
 
 TEST_F(CallFramesTest, TheRotationAngleTravelsInHundredthsOfADegree) {

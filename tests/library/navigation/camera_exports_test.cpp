@@ -2,7 +2,11 @@
 // smStopMotion and smResetPos.
 #include "navigation_fixture.h"
 
+#include "scene/settings.h"
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -93,4 +97,56 @@ TEST_F(NavigationTest, StopMotionAndResetPosition) {
     EXPECT_EQ(scene_->eyePos[2], scene_->iniPos[2]);
     EXPECT_NEAR(scene_->rotMatrix[1], 1.0f, 1e-5f); // x turned onto y
     EXPECT_EQ(scene_->atRest, 1);
+}
+
+// A scene the settings file starts in fly mode has the home camera frame from its creation: a
+// switch to rotate mode before the first render keeps the eye where the settings put it, and
+// smLookAt leaves a side vector to pitch about.
+TEST_F(NavigationTest, ASceneStartedInFlyModeHasTheHomeFrameFromCreation) {
+    char windowsDirectory[MAX_PATH];
+    GetWindowsDirectoryA(windowsDirectory, sizeof windowsDirectory);
+    cScene flying;
+    flying.actionMode = VX_FLY;
+    std::ofstream(std::filesystem::path(windowsDirectory) / settingsFileName, std::ios::binary)
+        << formatSettings(flying);
+    for (bool lookFirst : {false, true}) {
+        SCOPED_TRACE(lookFirst ? "smLookAt first" : "smActionMode first");
+        cScene *scene = sceneOnNewWindow("flying", size, size);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->actionMode, VX_FLY);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(scene->viewDir[i], scene->homeDir[i]);
+            EXPECT_EQ(scene->viewUp[i], scene->homeUp[i]);
+            EXPECT_EQ(scene->viewSide[i], scene->homeSide[i]);
+        }
+        cube({0, 0, 0}, 0.2f); // the camera is applied to a scene with 3D content
+        if (lookFirst) {
+            smLookAt(0, 0, 4, 0, 0, -1, 0, 1, 0);
+            scene->pitchRate = 90;
+            scene->render();
+            EXPECT_NEAR(scene->viewDir[1], 1.0f, 1e-5f) << "pitched up about the side vector";
+        } else {
+            ASSERT_EQ(smActionMode(VX_ROTATE), 1);
+            EXPECT_EQ(scene->eyePos[2], 5.0f) << "not moved to the origin";
+            EXPECT_EQ(scene->eyePos[0], 0.0f);
+        }
+    }
+}
+
+// The reset sets the identity itself: after a scene was destroyed no context is current, and
+// reading the identity back from none would leave the rotation as it was.
+TEST_F(NavigationTest, TheResetRotationIsTheIdentityAlsoWithoutACurrentContext) {
+    cScene *other = sceneOnNewWindow("other", 50, 50);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(sceneRegistry.removeScene(other));
+    ASSERT_EQ(wglGetCurrentContext(), nullptr);
+    smCurrentScene(scene_);
+    smRotation(40, 0, 1, 0);
+    wglMakeCurrent(nullptr, nullptr);
+    ASSERT_NE(scene_->rotMatrix[0], 1.0f);
+    ASSERT_EQ(smResetPos(), 1);
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(scene_->rotMatrix[i], identity[i]) << i;
+    }
 }
