@@ -8,7 +8,8 @@
  *   threads, waits    _beginthread, CreateEventA, WaitForSingleObject, CloseHandle, Sleep
  *   clocks            GetTickCount, dzhostProcessMilliseconds
  *   files             OpenFile, _lread, _lwrite, _llseek, _lclose, CopyFileA, DeleteFileA
- *   system            GetVersionExA, GetCurrentDirectoryA, GetWindowsDirectoryA, GetSystemDirectoryA
+ *   system            GetVersionExA, GetCurrentDirectoryA, GetWindowsDirectoryA, GetSystemDirectoryA,
+ *                     GetEnvironmentVariableA
  *   modules           LoadLibraryA, GetModuleHandleA, FreeLibrary, GetProcAddress, dzhostRegisterModule
  *   processes         CreateProcessA, GetExitCodeProcess, GetCurrentProcessId, ExitProcess
  *   console           GetConsoleTitleA, SetConsoleTitleA
@@ -43,6 +44,7 @@ DZHOST_EXTERN_C_BEGIN
 #define ERROR_MOD_NOT_FOUND 126L
 #define ERROR_PROC_NOT_FOUND 127L
 #define ERROR_ALREADY_EXISTS 183L
+#define ERROR_ENVVAR_NOT_FOUND 203L
 #define ERROR_NOT_LOCKED 158L
 #define ERROR_DIRECTORY 267L /* a current directory for a new process that is not a folder */
 #define ERROR_INVALID_WINDOW_HANDLE 1400L
@@ -173,6 +175,9 @@ DZHOST_API DWORD GetCurrentDirectoryA(DWORD bufferSize, LPSTR buffer);
 DZHOST_API BOOL SetCurrentDirectoryA(LPCSTR path);
 DZHOST_API UINT GetWindowsDirectoryA(LPSTR buffer, UINT bufferSize);
 DZHOST_API UINT GetSystemDirectoryA(LPSTR buffer, UINT bufferSize);
+/* The variable's value and its length; the size needed (with the zero) when the buffer is short;
+ * 0 and ERROR_ENVVAR_NOT_FOUND when it is not set. */
+DZHOST_API DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD bufferSize);
 /* The host root folder (see the top of this file), created on first use; no trailing slash. */
 DZHOST_API const char *dzhostRootDirectory(void);
 

@@ -15,5 +15,8 @@
 #include "host_dialogs.h"
 #include "host_gdi.h"
 #include "host_wgl.h"
+#include "host_registry.h"
+#include "host_commdlg.h"
+#include "host_shell.h"
 
 #endif /* DZHOST_WINDOWS_H */

@@ -8,6 +8,8 @@
 
 #include <string>
 
+struct tagOFNA; // OPENFILENAMEA
+
 namespace dzhost {
 
 struct Surface;
@@ -37,6 +39,9 @@ public:
     virtual void modalDialog(HWND dialog) = 0;
     // The size of the screen windows are placed on.
     virtual SIZE screenSize() = 0;
+    // A person's choice in an open (save false) or save dialog: the name as typed into
+    // dialog.lpstrFile (at most nMaxFile bytes with the zero); false when cancelled.
+    virtual bool fileDialog(tagOFNA &dialog, bool save) = 0;
 };
 
 // The process's display, chosen at first use.

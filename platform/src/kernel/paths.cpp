@@ -1,6 +1,7 @@
-// currentFolder and absolutePath.
+// currentFolder, absolutePath and the search for programs.
 #include "kernel/paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,6 +22,27 @@ std::string absolutePath(const std::string &path) {
         return path;
     std::string folder = currentFolder();
     return folder.empty() ? path : folder + "/" + path;
+}
+
+bool isExecutableFile(const std::string &path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+std::string programOnPath(const std::string &name) {
+    const char *searchPath = std::getenv("PATH");
+    std::string folders = searchPath ? searchPath : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    for (;;) {
+        size_t end = folders.find(':', start);
+        std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string candidate = absolutePath(folder.empty() ? name : folder + "/" + name);
+        if (isExecutableFile(candidate))
+            return candidate;
+        if (end == std::string::npos)
+            return std::string();
+        start = end + 1;
+    }
 }
 
 } // namespace dzhost

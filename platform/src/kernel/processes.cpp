@@ -32,11 +32,6 @@ struct Process : dzhost::Completion {
     const pid_t id;
 };
 
-bool isExecutableFile(const std::string &path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
 // The program file for `name`: a path as it is (made absolute, since the child may start in
 // another folder), a bare name from the current folder, then from PATH. Empty when not found.
 std::string findProgram(const std::string &name) {
@@ -45,23 +40,7 @@ std::string findProgram(const std::string &name) {
         return access(path.c_str(), F_OK) == 0 ? path : std::string();
     }
     std::string here = dzhost::absolutePath(name);
-    if (isExecutableFile(here))
-        return here;
-    const char *searchPath = std::getenv("PATH");
-    std::string folders = searchPath ? searchPath : "/usr/local/bin:/usr/bin:/bin";
-    size_t start = 0;
-    for (;;) {
-        size_t end = folders.find(':', start);
-        std::string folder =
-            folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        // An empty entry is the current folder.
-        std::string candidate = dzhost::absolutePath(folder.empty() ? name : folder + "/" + name);
-        if (isExecutableFile(candidate))
-            return candidate;
-        if (end == std::string::npos)
-            return std::string();
-        start = end + 1;
-    }
+    return dzhost::isExecutableFile(here) ? here : dzhost::programOnPath(name);
 }
 
 // The strings of an environment block: "NAME=value\0…\0\0".

@@ -1,6 +1,7 @@
 #include "user/responder.h"
 
 #include "display/display.h"
+#include "host_commdlg.h"
 #include "host_test.h"
 
 #include <mutex>
@@ -41,6 +42,20 @@ void askDialog(HWND dialog) {
         responder->dialog(responder->context, dialog);
     else
         display().modalDialog(dialog);
+}
+
+bool askFileDialog(OPENFILENAMEA &dialog, bool save) {
+    std::optional<DZHOSTRESPONDER> responder = currentResponder();
+    if (responder && responder->fileDialog)
+        return responder->fileDialog(responder->context, &dialog, save ? TRUE : FALSE) != FALSE;
+    return display().fileDialog(dialog, save);
+}
+
+std::optional<int> askShellOpen(const char *verb, const char *file, const char *directory, int show) {
+    std::optional<DZHOSTRESPONDER> responder = currentResponder();
+    if (responder && responder->shellOpen)
+        return responder->shellOpen(responder->context, verb, file, directory, show);
+    return std::nullopt;
 }
 
 } // namespace dzhost

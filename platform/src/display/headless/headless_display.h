@@ -1,6 +1,6 @@
 // The display without a screen: windows are only their surfaces in memory, which the window
 // system keeps itself, and the questions a person would answer get the answer a person
-// pressing Enter would give. Tests and headless automation run here.
+// pressing Enter would give, or the one DZ_ANSWERS lists. Tests and headless automation run here.
 #pragma once
 
 #include "display/display.h"
@@ -22,8 +22,12 @@ public:
     // The window system remembers the current cursor; there is no pointer to shape.
     void setCursor(const CursorObject *) override {}
 
-    // Writes "caption: text" to stderr in UTF-8 and answers the default button.
+    // Writes "caption: text" to stderr in UTF-8 and answers with the next DZ_ANSWERS entry, else
+    // with the default button.
     int messageBox(HWND owner, const std::string &text, const std::string &caption, UINT style) override;
+    // Writes "title: a file in <folder>" to stderr and chooses the next DZ_ANSWERS entry, else
+    // cancels.
+    bool fileDialog(tagOFNA &dialog, bool save) override;
     // Dismisses the menu: nobody is there to choose.
     UINT popupMenu(HMENU, UINT, int, int, HWND) override { return 0; }
     // Nobody is there to fill it in: Cancel is pressed.

@@ -48,6 +48,10 @@ public:
     UINT popupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) override;
     // The person at the screen fills in the dialog in its loop: nothing to do before.
     void modalDialog(HWND) override {}
+    // The file dialog window is built from the dialog manager's controls; until then it cancels.
+    bool fileDialog(tagOFNA &, bool) override { return false; }
+
+    // For the display's own windows (message boxes, menus).
     SIZE screenSize() override;
     // Sends every pointer and key event to `window` (a popup menu) until releaseInput: pointer
     // events over the process's other windows still go to them, those elsewhere come here.
