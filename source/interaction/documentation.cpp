@@ -28,9 +28,10 @@ HKEY openInstallationKey() {
     return nullptr;
 }
 
-// "DocuPath", terminated within the buffer whatever the stored data holds; empty when missing.
+// "DocuPath", terminated within the buffer whatever the stored data holds (a value stored
+// without its zero, even one that fills the buffer); empty when missing.
 void readDocuPath(HKEY key, char (&directory)[MAX_PATH]) {
-    DWORD size = sizeof directory - 1;
+    DWORD size = sizeof directory;
     DWORD type = 0;
     if (RegQueryValueExA(key, docuPathValue, nullptr, &type, reinterpret_cast<BYTE *>(directory), &size) !=
             ERROR_SUCCESS ||

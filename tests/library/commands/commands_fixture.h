@@ -42,6 +42,7 @@ protected:
         responder.fileDialog = answerFileDialog;
         responder.shellOpen = answerShell;
         previousDirectory_ = std::filesystem::current_path();
+        dzhostPumpMessages(100); // the first picture is shown before a test counts frames
         dzhostSetResponder(&responder);
     }
 
@@ -52,8 +53,11 @@ protected:
         NavigationTest::TearDown();
     }
 
-    // The menu command `id` as the scene's window receives it.
-    void command(int id) { SendMessageA(scene_->window, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+    // The menu command `id` as the scene's window receives it; the frame it draws is shown.
+    void command(int id, LPARAM lParam = 0) {
+        SendMessageA(scene_->window, WM_COMMAND, static_cast<WPARAM>(id), lParam);
+        dzhostPumpMessages(100);
+    }
 
     // The texts of the "Viewpoints" popup's items, separators as "-".
     std::vector<std::string> viewpointItems() const {

@@ -8,13 +8,14 @@ namespace {
 
 constexpr const char *installationKey = "Software\\Rivazode Zevuzaru\\Dizivava\\ViraridoZuro";
 
-void storeDocuPath(const std::string &folder) {
+// The folder as the setup stores it: by default with its terminating zero counted.
+void storeDocuPath(const std::string &folder, size_t size = std::string::npos) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, installationKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                               KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     RegSetValueExA(key, "DocuPath", 0, REG_SZ, reinterpret_cast<const BYTE *>(folder.c_str()),
-                   static_cast<DWORD>(folder.size() + 1));
+                   static_cast<DWORD>(size == std::string::npos ? folder.size() + 1 : size));
     RegCloseKey(key);
 }
 
@@ -130,10 +131,21 @@ TEST_F(DocumentationTest, ShellFailuresOfTheSecondAttemptAreReported) {
     }
 }
 
-// A stored value as long as the buffer, or longer, is cut and terminated within it.
-TEST_F(DocumentationTest, AnOverlongStoredFolderStaysWithinItsBuffer) {
-    storeDocuPath(std::string(400, 'p'));
+// A folder stored without its terminating zero (as older setups wrote it) is read whole; one too
+// long for the 260-byte buffer with its zero is not taken, so the user is asked.
+TEST_F(DocumentationTest, AStoredFolderIsReadWithinItsBuffer) {
+    storeDocuPath(pagesFolder(), pagesFolder().size());
     smOpenDocu("fsKeyboard.html");
-    ASSERT_GE(opened_.size(), 1u);
-    EXPECT_EQ(opened_[0].directory, std::string(259, 'p'));
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0].directory, pagesFolder());
+    EXPECT_TRUE(shown_.empty());
+
+    const std::string filling = pagesFolder() + std::string(MAX_PATH - 1 - pagesFolder().size(), 'q') + "/";
+    std::filesystem::create_directories(filling);
+    storeDocuPath(filling, filling.size());
+    opened_.clear();
+    smOpenDocu("fsKeyboard.html");
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(fileDialogs_, 1);
 }

@@ -50,7 +50,7 @@ TEST_F(CommandsTest, ProjectionCommandsKeepTheViewVolume) {
 TEST_F(CommandsTest, EveryCommandIsQueuedAndRendered) {
     for (int id : {19999, 20012, 20400, 20019}) {
         const int before = presented();
-        SendMessageA(scene_->window, WM_COMMAND, static_cast<WPARAM>(id), 77);
+        command(id, 77);
         EXPECT_EQ(presented(), before + 1) << id;
         ASSERT_NE(scene_->events.head, nullptr);
         EXPECT_EQ(scene_->events.head->message, UINT(WM_COMMAND));
@@ -107,17 +107,26 @@ TEST_F(CommandsTest, TheAboutBoxClosesWithEscapeThroughTheDialogKeys) {
     command(20000);
     HWND about = scene_->aboutDialog;
     ASSERT_NE(about, nullptr);
-    MSG escape = {GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    MSG escape = {GetDlgItem(about, IDOK), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
     EXPECT_TRUE(IsDialogMessageA(about, &escape));
     EXPECT_FALSE(IsWindow(about));
 }
 
-TEST_F(CommandsTest, TheAboutBoxGoesWithTheScenesWindow) {
-    command(20000);
-    HWND about = scene_->aboutDialog;
-    ASSERT_NE(about, nullptr);
-    sceneRegistry.clear();
-    EXPECT_FALSE(IsWindow(about));
+// An open box goes with its scene's window, and with a scene released without its window.
+TEST_F(CommandsTest, TheAboutBoxGoesWithItsScene) {
+    for (bool withWindow : {true, false}) {
+        cScene *other = sceneOnNewWindow("other");
+        ASSERT_NE(other, nullptr);
+        HWND window = other->window;
+        seOnCommand(window, 20000, 0);
+        HWND about = other->aboutDialog;
+        ASSERT_NE(about, nullptr);
+        if (withWindow) {
+            DestroyWindow(window); // owned windows go first, while the scene still exists
+        }
+        ASSERT_TRUE(sceneRegistry.removeScene(other));
+        EXPECT_FALSE(IsWindow(about)) << withWindow;
+    }
 }
 
 // The menu shows the modes the settings file starts the scene in, before any mode is set.

@@ -108,16 +108,14 @@ TEST_F(CommandsTest, DeletingFromAnEmptyListSaysSo) {
 // A viewpoint stored while flying brings back the same picture after flying elsewhere.
 TEST_F(CommandsTest, AViewpointStoredInFlyModeRestoresThePicture) {
     smActionMode(VX_FLY);
-    smRotation(20, 0, 1, 0);
-    smTranslation(0.2f, 0.1f, 4);
+    smLookAt(0.2f, 0.1f, 4, 0.05f, 0, -1, 0, 1, 0);
     smViewpointAdd("here", nullptr);
     render();
     int width = 0, height = 0;
     const uint32_t *pixels = dzhostSurfacePixels(scene_->window, &width, &height);
     const std::vector<uint32_t> stored(pixels, pixels + width * height);
 
-    smTranslation(1, -1, 2);
-    smRotation(-50, 1, 0, 0);
+    smLookAt(0.5f, 0, 3, 0, 0.1f, -1, 0, 1, 0);
     ASSERT_NE(std::vector<uint32_t>(pixels, pixels + width * height), stored);
     command(20201);
     pixels = dzhostSurfacePixels(scene_->window, &width, &height);
