@@ -4,11 +4,13 @@
 #   make asan    the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make bench   the benchmarks, with the figures they report
 #   make fuzz    the libFuzzer targets (clang); FUZZ_SECONDS=n runs each for n seconds
+#   make gallery the example programs' pictures, rendered headless, as PNG files in doc/gallery/
+#   make dist    the distribution folder build/dist/Dizivava and its tarball
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test asan bench fuzz format clean
+.PHONY: all deps build demo test asan bench fuzz gallery dist format clean
 
 all: build
 
@@ -39,6 +41,12 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDZ_FUZZ=ON -DDZ_TESTS=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+gallery: build
+	@scripts/make-gallery $(BUILD) doc/gallery
+
+dist: build
+	@scripts/make-dist $(BUILD) $(BUILD)/dist
 
 format:
 	@find platform tests bench fuzz examples -name '*.[ch]' -o -name '*.cpp' | xargs clang-format -i

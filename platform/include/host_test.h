@@ -55,7 +55,8 @@ typedef struct DZHOSTRESPONDER {
     /* The command chosen from the popup `menu` shown at screen point (x, y); 0 dismisses it. */
     UINT (*popupMenu)(void *context, HMENU menu, UINT flags, int x, int y, HWND owner);
     /* Acts on a modal dialog once it has been initialised and shown, as a person would (set
-     * texts, click buttons); the modal loop then runs until the dialog ends. Null presses Cancel. */
+     * texts, click buttons); the modal loop then runs until the dialog ends. Null presses Cancel.
+     * The result is not used. */
     int (*dialog)(void *context, HWND dialog);
     /* Fills ofn->lpstrFile as a person's choice in an open (save FALSE) or save dialog would;
      * FALSE cancels. */

@@ -28,9 +28,16 @@ protected:
 
     static void pump() { dzhostPumpMessages(10000); }
 
+    // Mouse input reaches the window under the pointer (or the capture) as it comes, so each
+    // message runs before the next is given.
+    void mouse(UINT message, int x, int y) {
+        dzhostInjectMouse(parent_, message, x, y);
+        pump();
+    }
     // A click of the left button at client point (x, y) of `window`, pressed and let go there.
     void click(HWND window, int x, int y) {
         dzhostInjectMouse(window, WM_LBUTTONDOWN, x, y);
+        pump();
         dzhostInjectMouse(window, WM_LBUTTONUP, x, y);
         pump();
     }

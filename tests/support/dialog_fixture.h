@@ -4,12 +4,15 @@
 #pragma once
 
 #include "control_fixture.h"
+#include "template_writer.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace dialog_fixture {
+
+using ::TemplateWriter;
 
 constexpr int kPrompt = 1019;
 constexpr int kName = 1018;
@@ -31,53 +34,6 @@ inline HMODULE dialogModule() {
     static HMODULE module = dzhostRegisterModule("DialogTests.dll", &resources);
     return module;
 }
-
-// The OS's in-memory layout of a template, written word by word.
-class TemplateWriter {
-public:
-    TemplateWriter(DWORD style, short x, short y, short cx, short cy, const char *caption, const char *font,
-                   WORD points, WORD count) {
-        dword(style);
-        dword(0);
-        words_.push_back(count);
-        for (short value : {x, y, cx, cy})
-            words_.push_back(static_cast<WORD>(value));
-        words_.push_back(0); // no menu
-        words_.push_back(0); // the dialog class
-        string(caption);
-        if (style & DS_SETFONT) {
-            words_.push_back(points);
-            string(font);
-        }
-    }
-    void item(WORD atom, const char *text, WORD id, DWORD style, short x, short y, short cx, short cy) {
-        if (words_.size() % 2)
-            words_.push_back(0); // items start on a DWORD
-        dword(style);
-        dword(0);
-        for (short value : {x, y, cx, cy})
-            words_.push_back(static_cast<WORD>(value));
-        words_.push_back(id);
-        words_.push_back(0xFFFF);
-        words_.push_back(atom);
-        string(text);
-        words_.push_back(0); // no creation data
-    }
-    LPCDLGTEMPLATEA get() const { return reinterpret_cast<LPCDLGTEMPLATEA>(words_.data()); }
-    const std::vector<WORD> &words() const { return words_; }
-
-private:
-    void dword(DWORD value) {
-        words_.push_back(static_cast<WORD>(value & 0xFFFF));
-        words_.push_back(static_cast<WORD>(value >> 16));
-    }
-    void string(const char *text) {
-        for (const char *c = text; *c; ++c)
-            words_.push_back(static_cast<unsigned char>(*c));
-        words_.push_back(0);
-    }
-    std::vector<WORD> words_;
-};
 
 // The prompt again, in memory; the atoms 0x0080 button, 0x0081 edit, 0x0082 static.
 inline TemplateWriter promptInMemory() {

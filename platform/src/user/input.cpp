@@ -246,7 +246,8 @@ HWND SetFocus(HWND handle) {
     }
     if (previous)
         SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(handle), 0);
-    if (handle)
+    // The old window may have moved the focus on while it lost it: then that move stands.
+    if (handle && GetFocus() == handle)
         SendMessageA(handle, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     return previous;
 }

@@ -33,7 +33,7 @@ LONG_PTR longValueLocked(const Window &window, int index) {
     case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(window.instance);
     case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>(window.isChild() ? window.parent : window.owner);
     case GWLP_ID: return reinterpret_cast<LONG_PTR>(window.menuOrId);
-    case GWL_STYLE: return static_cast<LONG>(window.style);
+    case GWL_STYLE: return static_cast<LONG>(window.style | (window.visible ? WS_VISIBLE : 0));
     case GWL_EXSTYLE: return static_cast<LONG>(window.exStyle);
     case GWLP_USERDATA: return window.userData;
     default: return 0;
@@ -48,7 +48,7 @@ void setLongValueLocked(Window &window, int index, LONG_PTR value) {
         (window.isChild() ? window.parent : window.owner) = reinterpret_cast<HWND>(value);
         break;
     case GWLP_ID: window.menuOrId = reinterpret_cast<HMENU>(value); break;
-    case GWL_STYLE: window.style = static_cast<DWORD>(value); break;
+    case GWL_STYLE: window.style = static_cast<DWORD>(value) & ~WS_VISIBLE; break; // ShowWindow shows
     case GWL_EXSTYLE: window.exStyle = static_cast<DWORD>(value); break;
     case GWLP_USERDATA: window.userData = value; break;
     default: break;

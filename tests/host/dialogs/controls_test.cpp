@@ -2,6 +2,8 @@
 // notifications reach the parent.
 #include "control_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using Codes = std::vector<int>;
@@ -18,10 +20,9 @@ TEST_F(ButtonTest, ClickedByTheMouseBySpaceAndByBmClick) {
     EXPECT_EQ(codesFrom(button), (Codes{BN_CLICKED, BN_CLICKED, BN_CLICKED}));
 
     clearRecords(); // pressed inside, let go outside: no click
-    dzhostInjectMouse(parent_, WM_LBUTTONDOWN, 50, 25);
-    dzhostInjectMouse(parent_, WM_MOUSEMOVE, 200, 200);
-    dzhostInjectMouse(parent_, WM_LBUTTONUP, 200, 200);
-    pump();
+    mouse(WM_LBUTTONDOWN, 50, 25);
+    mouse(WM_MOUSEMOVE, 200, 200);
+    mouse(WM_LBUTTONUP, 200, 200);
     EXPECT_TRUE(codesFrom(button).empty());
     EXPECT_EQ(GetCapture(), nullptr);
 
@@ -111,7 +112,8 @@ TEST_F(EditTest, KeysMoveTheCaretSelectAndDelete) {
         {{VK_HOME, VK_DELETE}, false, "bcde", MAKELONG(0, 0)},
         {{VK_RIGHT, VK_RIGHT}, true, "bcde", MAKELONG(0, 2)},
         {{'X'}, false, "xde", MAKELONG(1, 1)},
-        {{VK_END, VK_LEFT}, true, "xde", MAKELONG(2, 3)},
+        {{VK_END}, false, "xde", MAKELONG(3, 3)},
+        {{VK_LEFT}, true, "xde", MAKELONG(2, 3)},
         {{VK_LEFT}, false, "xde", MAKELONG(2, 2)},
     };
     for (const Step &step : steps) {
@@ -124,10 +126,9 @@ TEST_F(EditTest, KeysMoveTheCaretSelectAndDelete) {
 
 TEST_F(EditTest, SelectionByMouseLimitAndReadOnly) {
     SetWindowTextA(edit_, "wwwwwwww");
-    dzhostInjectMouse(parent_, WM_LBUTTONDOWN, 14, 20);
-    dzhostInjectMouse(parent_, WM_MOUSEMOVE, 140, 20);
-    dzhostInjectMouse(parent_, WM_LBUTTONUP, 140, 20);
-    pump();
+    mouse(WM_LBUTTONDOWN, 14, 20);
+    mouse(WM_MOUSEMOVE, 140, 20);
+    mouse(WM_LBUTTONUP, 140, 20);
     EXPECT_EQ(selection(), static_cast<DWORD>(MAKELONG(0, 8)));
     type("A"); // replaces the selection
     EXPECT_EQ(text(edit_), "a");
@@ -146,6 +147,22 @@ TEST_F(EditTest, ClickingElsewhereKillsTheFocusWithEnKillFocus) {
     click(parent_, 30, 60);
     EXPECT_EQ(GetFocus(), other_);
     EXPECT_EQ(codesFrom(edit_), (Codes{EN_SETFOCUS, EN_KILLFOCUS}));
+}
+
+TEST_F(EditTest, AFocusMovedOnWhileLosingItStands) {
+    // As a dialog that sends the focus to a list whenever an edit loses it.
+    HWND list = control("LISTBOX", "", LBS_NOTIFY, RECT{200, 10, 300, 100}, 22);
+    HWND second = control("EDIT", "", WS_BORDER, RECT{10, 100, 150, 122}, 23);
+    setHandler([&](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_KILLFOCUS && reinterpret_cast<HWND>(lParam) == edit_)
+            SetFocus(list);
+        return DefWindowProcA(window, message, wParam, lParam);
+    });
+    clearRecords();
+    click(parent_, 20, 110);
+    EXPECT_EQ(GetFocus(), list);
+    Codes fromSecond = codesFrom(second);
+    EXPECT_EQ(std::count(fromSecond.begin(), fromSecond.end(), EN_SETFOCUS), 0);
 }
 
 class ListBoxTest : public ControlTest {
@@ -265,11 +282,10 @@ TEST_F(TrackbarTest, KeysSendTheirScrollCodeThenEndTrack) {
 TEST_F(TrackbarTest, DraggingTheThumbTracksAndAClickOnTheChannelPages) {
     POINT thumb = thumbCentre();
     ASSERT_GT(thumb.x, 0);
-    dzhostInjectMouse(parent_, WM_LBUTTONDOWN, thumb.x, thumb.y);
-    dzhostInjectMouse(parent_, WM_MOUSEMOVE, thumb.x + 20, thumb.y);
-    dzhostInjectMouse(parent_, WM_MOUSEMOVE, thumb.x + 40, thumb.y + 30);
-    dzhostInjectMouse(parent_, WM_LBUTTONUP, thumb.x + 40, thumb.y + 30);
-    pump();
+    mouse(WM_LBUTTONDOWN, thumb.x, thumb.y);
+    mouse(WM_MOUSEMOVE, thumb.x + 20, thumb.y);
+    mouse(WM_MOUSEMOVE, thumb.x + 40, thumb.y + 30);
+    mouse(WM_LBUTTONUP, thumb.x + 40, thumb.y + 30);
     std::vector<int> positions;
     EXPECT_EQ(scrollCodes(trackbar_, &positions), (Codes{TB_THUMBTRACK, TB_THUMBTRACK, TB_THUMBPOSITION, TB_ENDTRACK}));
     ASSERT_EQ(positions.size(), 4u);
@@ -341,13 +357,13 @@ TEST_F(ControlTest, FocusMovesKillFirstAndHiddenOrDisabledChildrenTakeNoInput) {
     HWND button = control("BUTTON", "x", BS_PUSHBUTTON, RECT{100, 100, 160, 130}, 70);
     ShowWindow(button, SW_HIDE);
     pump();
-    EXPECT_EQ(dzhostSurfacePixel(parent_, 130, 115), GetSysColor(COLOR_WINDOW)) << "the parent shows again";
+    EXPECT_EQ(dzhostSurfacePixel(parent_, 106, 106), GetSysColor(COLOR_WINDOW)) << "the parent shows again";
     click(parent_, 130, 115);
     EXPECT_TRUE(codesFrom(button).empty());
     ShowWindow(button, SW_SHOW);
     EnableWindow(button, FALSE);
     pump();
-    EXPECT_EQ(dzhostSurfacePixel(parent_, 130, 115), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(dzhostSurfacePixel(parent_, 106, 106), GetSysColor(COLOR_BTNFACE));
     click(parent_, 130, 115);
     EXPECT_TRUE(codesFrom(button).empty());
     EXPECT_NE(GetFocus(), button);

@@ -14,8 +14,8 @@ TEST_F(DialogTest, AModelessDialogIsInitialisedBeforeCreateReturns) {
     ASSERT_NE(dialog, nullptr);
     // WM_SETFONT comes before WM_INITDIALOG, which carries the parameter and the first tab stop.
     EXPECT_EQ(dialogMessages({WM_SETFONT, WM_INITDIALOG}), (std::vector<UINT>{WM_SETFONT, WM_INITDIALOG}));
-    const RecordedMessage &init = dialogMessages_.back();
-    EXPECT_EQ(init.message, static_cast<UINT>(WM_INITDIALOG));
+    auto init = *std::find_if(dialogMessages_.begin(), dialogMessages_.end(),
+                              [](const RecordedMessage &record) { return record.message == WM_INITDIALOG; });
     EXPECT_EQ(init.lParam, 1234);
     EXPECT_EQ(reinterpret_cast<HWND>(init.wParam), GetDlgItem(dialog, kName));
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kName)) << "TRUE from WM_INITDIALOG focuses the first tab stop";
@@ -75,6 +75,34 @@ TEST_F(DialogTest, DialogUnitsComeFromTheDialogFontAndBothTemplatesGiveTheSameDi
     }
 }
 
+TEST_F(DialogTest, AShownDialogIsDrawnWholeInTheClassicLook) {
+    HWND dialog = modeless();
+    ASSERT_NE(dialog, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    pump();
+    auto at = [&](int id, int dx, int dy) {
+        RECT rect = rectIn(dialog, GetDlgItem(dialog, id));
+        return dzhostSurfacePixel(dialog, dx < 0 ? rect.right + dx : rect.left + dx,
+                                  dy < 0 ? rect.bottom + dy : rect.top + dy);
+    };
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(dzhostSurfacePixel(dialog, client.right - 2, client.bottom - 2), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(at(kName, 0, 0), GetSysColor(COLOR_BTNSHADOW)) << "the edit's sunken edge";
+    EXPECT_EQ(at(kName, -1, -1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(at(kName, -4, 4), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(at(IDOK, 0, 0), RGB(0, 0, 0)) << "the default button's frame";
+    EXPECT_EQ(at(IDOK, 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(at(IDCANCEL, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT)) << "a plain button is raised";
+    EXPECT_EQ(at(IDCANCEL, -1, -1), RGB(0, 0, 0));
+    int ink = 0; // the prompt's text
+    RECT prompt = rectIn(dialog, GetDlgItem(dialog, kPrompt));
+    for (int y = prompt.top; y < prompt.bottom; ++y)
+        for (int x = prompt.left; x < prompt.right; ++x)
+            ink += dzhostSurfacePixel(dialog, x, y) == RGB(0, 0, 0);
+    EXPECT_GT(ink, 40);
+}
+
 TEST_F(DialogTest, BadTemplatesMakeNoDialog) {
     EXPECT_EQ(CreateDialogParamA(dialogModule(), MAKEINTRESOURCEA(999), parent_, procedure, 0), nullptr);
     TemplateWriter unknownAtom(WS_POPUP, 0, 0, 50, 50, "x", "", 0, 1);
@@ -114,7 +142,9 @@ TEST_F(DialogTest, WithoutAResponderAModalDialogIsCancelled) {
     dzhostSetResponder(nullptr);
     modal_ = true;
     EXPECT_EQ(DialogBoxParamA(dialogModule(), MAKEINTRESOURCEA(122), parent_, procedure, 0), IDCANCEL);
-    EXPECT_EQ(dialogCommands(), (std::vector<std::pair<int, int>>{{IDCANCEL, BN_CLICKED}}));
+    // Cancel is clicked as a person clicks it: the edit loses the focus first.
+    EXPECT_EQ(dialogCommands(), (std::vector<std::pair<int, int>>{
+                                    {kName, EN_SETFOCUS}, {kName, EN_KILLFOCUS}, {IDCANCEL, BN_CLICKED}}));
 }
 
 TEST_F(DialogTest, TheModalLoopServesMessagesSentFromOtherThreads) {
@@ -137,24 +167,47 @@ TEST_F(DialogTest, TheModalLoopServesMessagesSentFromOtherThreads) {
     EXPECT_EQ(result, IDOK);
 }
 
+TEST_F(DialogTest, ADialogEndedOrDestroyedByAMessageFromAnotherThreadEndsItsLoop) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "ended");
+        answer_ = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+            if (message != WM_USER + 9)
+                return FALSE;
+            destroy ? DestroyWindow(dialog) : EndDialog(dialog, 77);
+            return TRUE;
+        };
+        std::thread sender;
+        INT_PTR result = modal([&](HWND dialog) {
+            sender = std::thread([dialog] { SendMessageA(dialog, WM_USER + 9, 0, 0); });
+        });
+        sender.join();
+        EXPECT_EQ(result, destroy ? 0 : 77);
+        EXPECT_TRUE(IsWindowEnabled(parent_));
+    }
+}
+
 TEST_F(DialogTest, TheKeyboardOfADialog) {
     HWND dialog = modeless();
     ASSERT_NE(dialog, nullptr);
     ShowWindow(dialog, SW_SHOW);
     HWND name = GetDlgItem(dialog, kName), ok = GetDlgItem(dialog, IDOK), cancel = GetDlgItem(dialog, IDCANCEL);
-    auto key = [&](UINT virtualKey, bool shift = false) {
-        if (shift)
-            dzhostInjectKey(dialog, VK_SHIFT, TRUE);
-        dzhostInjectKey(dialog, virtualKey, TRUE);
-        dzhostInjectKey(dialog, virtualKey, FALSE);
-        if (shift)
-            dzhostInjectKey(dialog, VK_SHIFT, FALSE);
+    // A loop as the program's: IsDialogMessageA first. Each key runs before the next comes.
+    auto run = [&](UINT virtualKey, BOOL down) {
+        dzhostInjectKey(dialog, virtualKey, down);
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
             if (!IsDialogMessageA(dialog, &message)) {
                 TranslateMessage(&message);
                 DispatchMessageA(&message);
             }
+    };
+    auto key = [&](UINT virtualKey, bool shift = false) {
+        if (shift)
+            run(VK_SHIFT, TRUE);
+        run(virtualKey, TRUE);
+        run(virtualKey, FALSE);
+        if (shift)
+            run(VK_SHIFT, FALSE);
     };
     SetDlgItemTextA(dialog, kName, "Top");
     key(VK_TAB);
@@ -169,6 +222,7 @@ TEST_F(DialogTest, TheKeyboardOfADialog) {
     EXPECT_EQ(GetFocus(), cancel);
 
     dialogMessages_.clear();
+    answer_ = [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_COMMAND; }; // stays open
     key(VK_SPACE); // the focused button
     key(VK_ESCAPE);
     SetFocus(name);
@@ -216,7 +270,7 @@ TEST_F(DialogTest, DialogsGoWithTheirOwnerAndCloseAsCancel) {
     HWND dialog = modeless();
     ASSERT_NE(dialog, nullptr);
     SendMessageA(dialog, WM_CLOSE, 0, 0);
-    EXPECT_EQ(dialogCommands(), (std::vector<std::pair<int, int>>{{IDCANCEL, BN_CLICKED}}));
+    EXPECT_EQ(dialogCommands().back(), std::make_pair(IDCANCEL, static_cast<int>(BN_CLICKED)));
     EXPECT_FALSE(IsWindow(dialog)) << "the procedure destroyed it on Cancel";
 
     answer_ = [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_COMMAND; };

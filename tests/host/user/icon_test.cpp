@@ -14,7 +14,7 @@ protected:
         icons_[0].id = 101;
         icons_[0].pixels[0] = 0x00FF0000;
         icons_[1].id = 128;
-        resources_ = {nullptr, 0, nullptr, 0, icons_.get(), 2};
+        resources_ = {nullptr, 0, nullptr, 0, icons_.get(), 2, nullptr, 0};
         module_ = dzhostRegisterModule("IconTest.dll", &resources_);
         ASSERT_NE(module_, nullptr);
     }

@@ -63,14 +63,13 @@ void drawRadioCircle(HDC dc, int left, int top, bool checked) {
     HGDIOBJ previousPen = SelectObject(dc, pen);
     HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
     Ellipse(dc, left, top, left + kRadioSize, top + kRadioSize);
-    if (checked) {
-        SelectObject(dc, GetStockObject(BLACK_BRUSH));
-        SelectObject(dc, GetStockObject(NULL_PEN));
-        Ellipse(dc, left + 4, top + 4, left + 9, top + 9);
-    }
     SelectObject(dc, previousBrush);
     SelectObject(dc, previousPen);
     DeleteObject(pen);
+    if (checked) { // a round dot of 4 × 4 pixels in the middle
+        fillColour(dc, RECT{left + 5, top + 4, left + 7, top + 8}, COLOR_WINDOWTEXT);
+        fillColour(dc, RECT{left + 4, top + 5, left + 8, top + 7}, COLOR_WINDOWTEXT);
+    }
 }
 
 void paintPushLike(HDC dc, RECT rect, HWND control, const ButtonState &state) {
@@ -177,9 +176,7 @@ LRESULT handleMouse(HWND control, ButtonState &state, UINT message, LPARAM lPara
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        focusOnClick(control);
-        SetCapture(control);
-        state.tracking = true;
+        takeMouse(control, state.tracking);
         setPressed(control, state, true);
         return 0;
     case WM_MOUSEMOVE:

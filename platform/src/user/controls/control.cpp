@@ -63,6 +63,12 @@ void focusOnClick(HWND control) {
         SetFocus(control);
 }
 
+void takeMouse(HWND control, bool &tracking) {
+    focusOnClick(control);
+    SetCapture(control);
+    tracking = true;
+}
+
 namespace {
 
 HFONT fontOf(const ControlBase &base) {

@@ -56,6 +56,8 @@ std::string labelOf(const std::string &text);
 std::string windowText(HWND window);
 // Disabled controls take no focus; a visible, enabled one that asks gets it.
 void focusOnClick(HWND control);
+// A press of the mouse button on the control: the focus, and the mouse until the button comes up.
+void takeMouse(HWND control, bool &tracking);
 
 // Painting in the control's font, transparent text, into the control's rectangle.
 class ControlPaint {

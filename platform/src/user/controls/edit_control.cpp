@@ -63,7 +63,7 @@ size_t characterAt(HWND control, const EditState &state, int x) {
     int previous = 0;
     for (size_t i = 1; i <= state.text.size(); ++i) {
         int width = measure.width(state.text, i);
-        if (wanted < (previous + width) / 2) // nearer the boundary before character i - 1 ends
+        if (wanted < (previous + width) / 2) // left of the middle of character i - 1: before it
             return i - 1;
         previous = width;
     }
@@ -217,9 +217,7 @@ LRESULT handleMouse(HWND control, EditState &state, UINT message, LPARAM lParam)
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        focusOnClick(control);
-        SetCapture(control);
-        state.tracking = true;
+        takeMouse(control, state.tracking);
         moveCaret(control, state, at, GetKeyState(VK_SHIFT) < 0);
         return 0;
     case WM_MOUSEMOVE:

@@ -80,6 +80,13 @@ bool readTemplate(LPCDLGTEMPLATEA bytes, DialogTemplate &dialogTemplate) {
     return true;
 }
 
+// Shown, painted and given the keyboard, as a dialog comes up on the OS.
+void showDialog(HWND dialog) {
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(dialog);
+    SetForegroundWindow(dialog);
+}
+
 INT_PTR runModal(HINSTANCE instance, const DialogTemplate &dialogTemplate, HWND owner, DLGPROC procedure,
                  LPARAM parameter) {
     HWND dialog = createDialog(instance, dialogTemplate, owner, procedure, parameter, true);
@@ -92,8 +99,7 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate &dialogTemplate, HWND 
         return !state || state->ended;
     };
     if (!ended()) {
-        ShowWindow(dialog, SW_SHOW);
-        UpdateWindow(dialog);
+        showDialog(dialog);
         askDialog(dialog);
     }
     MSG message;
@@ -155,10 +161,8 @@ HWND createDialog(HINSTANCE instance, const DialogTemplate &dialogTemplate, HWND
         return nullptr;
     if (focus && first)
         setDialogFocus(dialog, first);
-    if ((dialogTemplate.style & WS_VISIBLE) && !modal) {
-        ShowWindow(dialog, SW_SHOW);
-        UpdateWindow(dialog);
-    }
+    if ((dialogTemplate.style & WS_VISIBLE) && !modal)
+        showDialog(dialog);
     return dialog;
 }
 
@@ -207,5 +211,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     state->ended = true;
     state->result = result;
     ShowWindow(dialog, SW_HIDE);
+    // The modal loop may be waiting for a message (EndDialog in a message sent from another
+    // thread): this one wakes it to see the end.
+    if (state->modal)
+        PostMessageA(dialog, WM_NULL, 0, 0);
     return TRUE;
 }

@@ -9,7 +9,8 @@
 namespace dzhost {
 namespace {
 
-bool takesInput(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
+// By the control's own style: a dialog not shown yet still has its tab order.
+bool takesInput(HWND control) { return (styleOf(control) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE; }
 bool isTabStop(HWND control) { return takesInput(control) && (styleOf(control) & WS_TABSTOP); }
 
 // The next (previous) of `order` after `from` that `wanted` accepts, round the end; `from`

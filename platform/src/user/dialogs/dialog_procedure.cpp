@@ -1,5 +1,6 @@
 // The dialog class and its procedure: the application's dialog procedure answers first; what
 // it leaves, the dialog's defaults do.
+#include "host_kernel.h"
 #include "user/controls/control.h"
 #include "user/controls/control_classes.h"
 #include "user/dialogs/dialog.h"
@@ -92,22 +93,24 @@ using namespace dzhost;
 
 LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(dialog, DWLP_DLGPROC));
-    if (procedure) {
-        INT_PTR handled = procedure(dialog, message, wParam, lParam);
-        if (handled)
-            return answersDirectly(message) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
-        if (!IsWindow(dialog))
-            return 0; // the procedure destroyed its dialog
-    }
+    INT_PTR handled = procedure ? procedure(dialog, message, wParam, lParam) : FALSE;
+    LRESULT answer = 0;
+    if (handled)
+        answer = answersDirectly(message) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
     DialogState *state = dialogStateOf(dialog);
-    if (message == WM_NCDESTROY && state) {
+    if (message == WM_NCDESTROY && state) { // the record goes whatever the procedure answered
+        if (state->modal) // wakes a modal loop waiting for messages, to see its dialog gone
+            PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
         SetWindowLongPtrA(dialog, kDialogStateOffset, 0);
         if (state->ownsFont)
             DeleteObject(state->font);
         delete state;
-        return DefWindowProcA(dialog, message, wParam, lParam);
+        state = nullptr;
     }
-    if (!state)
-        return DefWindowProcA(dialog, message, wParam, lParam);
-    return dialogDefault(dialog, *state, message, wParam, lParam);
+    if (handled)
+        return answer;
+    if (!IsWindow(dialog))
+        return 0; // the procedure destroyed its dialog
+    return state ? dialogDefault(dialog, *state, message, wParam, lParam)
+                 : DefWindowProcA(dialog, message, wParam, lParam);
 }

@@ -81,6 +81,8 @@ bool readItem(Reader &reader, DialogItemTemplate &item) {
     bool isNumber = false;
     if (!reader.stringOrNumber(item.className, number, isNumber))
         return false;
+    if (!isNumber && item.className.empty())
+        return false; // every control has a class
     if (isNumber) {
         const char *name = classOfAtom(number);
         if (!name)
