@@ -5,17 +5,17 @@
 // Rotate mode turns the model with a virtual trackball and shifts it with keys; fly and walk move
 // the eye. A mouse move of a drag renders at once; the render then applies the deltas and rates.
 #include "interaction/camera.h"
+#include "interaction/input_state.h"
 #include "scene/cscene.h"
 #include "scene/enable_flags.h"
 #include "scene/event_record.h"
 #include "scene/module.h"
+#include "windowmode/event_wait.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-// Input state shared by all scenes of the process: a drag may start in one scene's window and end
-// in another's.
 BOOL ctrlDown = 0;
 BOOL shiftDown = 0;
 BOOL leftDown = 0;
@@ -55,11 +55,24 @@ void setVector(float v[3], float x, float y, float z) {
     v[2] = z;
 }
 
-void noteMouse(cScene &scene, int x, int y, unsigned char button) {
+// A press of a mouse button for a program that waits for one: the record names the button
+// and the click.
+void noteButton(cScene &scene, int x, int y, unsigned char button) {
     eventRecord.scene = &scene;
     eventRecord.x = x;
     eventRecord.y = y;
     eventRecord.button = button;
+}
+
+// A press of the middle or right button, which picks nothing.
+void noteButtonWithoutPick(cScene &scene, int x, int y, unsigned char button) {
+    if (!programWaitsFor(waitForButtons)) {
+        return;
+    }
+    noteButton(scene, x, y, button);
+    eventRecord.hits = 0;
+    eventRecord.picked = nullptr;
+    signalProgram();
 }
 
 } // namespace
@@ -111,13 +124,18 @@ int cScene::onLButtonDown(WPARAM wParam, int x, int y) {
     events.append(WM_LBUTTONDOWN, DWORD(wParam), DWORD(MAKELPARAM(x, y)));
     clickX = x;
     clickY = y;
-    noteMouse(*this, x, y, 1);
-    eventRecord.hits = 0;
-    eventRecord.picked = nullptr;
-    if (has3D != 0 && enableFlag(*this, VX_SELECTION) != 0) {
-        // A pick frame: the render puts the front node under the click into the event record.
-        renderMode = GL_SELECT;
-        render();
+    if (programWaitsFor(waitForButtons)) {
+        noteButton(*this, x, y, 1);
+        if (has3D != 0 && enableFlag(*this, VX_SELECTION) != 0) {
+            // A pick frame: the render puts the front node under the click into the event
+            // record (a miss keeps the node picked before).
+            renderMode = GL_SELECT;
+            render();
+        } else if (has3D != 0) {
+            eventRecord.hits = 0;
+            eventRecord.picked = nullptr;
+        }
+        signalProgram();
     }
     if (enableFlag(*this, VX_MOUSENAV) != 0 && has3D != 0) {
         leftDown = 1;
@@ -136,7 +154,12 @@ int cScene::onMouseMove(WPARAM, int x, int y) {
     if (enableFlag(*this, VX_MOUSENAV) == 0 || leftDown == 0 || has3D == 0) {
         return 0;
     }
-    noteMouse(*this, x, y, eventRecord.button);
+    if (programWaitsFor(waitForDrags)) {
+        eventRecord.scene = this;
+        eventRecord.x = x;
+        eventRecord.y = y;
+        signalProgram();
+    }
     if (firstMove != 0) {
         lastMouseX = x;
         lastMouseY = y;
@@ -208,18 +231,14 @@ int cScene::onLButtonUp(WPARAM wParam, LPARAM lParam) {
 int cScene::onMButtonDown(WPARAM wParam, int x, int y) {
     updateCursor();
     events.append(WM_MBUTTONDOWN, DWORD(wParam), DWORD(MAKELPARAM(x, y)));
-    noteMouse(*this, x, y, 2);
-    eventRecord.hits = 0;
-    eventRecord.picked = nullptr;
+    noteButtonWithoutPick(*this, x, y, 2);
     resetPosition();
     return 0;
 }
 
 int cScene::onRButtonDown(WPARAM wParam, int x, int y) {
     events.append(WM_RBUTTONDOWN, DWORD(wParam), DWORD(MAKELPARAM(x, y)));
-    noteMouse(*this, x, y, 3);
-    eventRecord.hits = 0;
-    eventRecord.picked = nullptr;
+    noteButtonWithoutPick(*this, x, y, 3);
     if (enableFlag(*this, VX_POPUPMENU) == 0) {
         return 0;
     }
@@ -239,6 +258,7 @@ int cScene::onRButtonDown(WPARAM wParam, int x, int y) {
 
 int cScene::onChar(WPARAM character, LPARAM lParam) {
     events.append(WM_CHAR, DWORD(character), DWORD(lParam));
+    noteCharacter(character);
     return 0;
 }
 
@@ -255,8 +275,6 @@ int cScene::onKeyUp(WPARAM key, LPARAM) {
 
 int cScene::onKeyDown(WPARAM key, LPARAM lParam) {
     events.append(WM_KEYDOWN, DWORD(key), DWORD(lParam));
-    eventRecord.scene = this;
-    eventRecord.key = unsigned(key);
     if (key == keyCtrl && ctrlDown == 0) {
         ctrlDown = 1;
         updateCursor();
@@ -264,9 +282,15 @@ int cScene::onKeyDown(WPARAM key, LPARAM lParam) {
         shiftDown = 1;
         updateCursor();
     }
-    if (enableFlag(*this, VX_KEYNAV) == 0 || has3D == 0) {
-        return 0;
+    if (enableFlag(*this, VX_KEYNAV) != 0 && has3D != 0) {
+        navigateByKey(key);
     }
+    // After the modifiers are known: a key held with Ctrl or Shift is not recorded.
+    noteKeyDown(*this, key);
+    return 0;
+}
+
+void cScene::navigateByKey(WPARAM key) {
     if (actionMode == VX_ROTATE) {
         stopMotion();
     }
@@ -349,7 +373,6 @@ int cScene::onKeyDown(WPARAM key, LPARAM lParam) {
         yawRate = 0;
         speed = 0;
     }
-    return 0;
 }
 
 int cScene::setActionMode(int mode) {

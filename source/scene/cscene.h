@@ -67,6 +67,7 @@ struct cScene {
     int onLButtonUp(WPARAM wParam, LPARAM lParam);
     int onMouseMove(WPARAM wParam, int x, int y);
     void updateCursor(); // the cursor of the action mode and the held modifiers
+    void navigateByKey(WPARAM key); // the key's step of the action mode, rendered unless a modifier is held
     // The point of the unit hemisphere round the projected model origin under pixel (x, y).
     void trackballVector(int x, int y, float vector[3]) const;
     // The camera exports smActionMode, smTranslation, smRotation and smLookAt; each returns 1.

@@ -39,3 +39,34 @@ void cEventList::append(UINT message, DWORD wParam, DWORD lParam) {
     }
     count = maxCount > 0 ? maxCount : 0;
 }
+
+bool cEventList::exists(UINT message) const {
+    for (const cEvent *record = head; record != nullptr; record = record->next) {
+        if (message == 0 || record->message == message) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DWORD *cEventList::take(UINT message) {
+    if (message == WM_CLEAR) {
+        clear();
+        return nullptr;
+    }
+    cEvent **link = &head;
+    while (*link != nullptr && message != 0 && (*link)->message != message) {
+        link = &(*link)->next;
+    }
+    cEvent *record = *link;
+    if (record == nullptr) {
+        return nullptr;
+    }
+    current[0] = record->message;
+    current[1] = record->wParam;
+    current[2] = record->lParam;
+    *link = record->next;
+    delete record;
+    --count;
+    return current;
+}

@@ -21,6 +21,11 @@ struct cEventList {
     // Puts a record in front, dropping the oldest beyond maxCount; nothing when it cannot be
     // allocated.
     void append(UINT message, DWORD wParam, DWORD lParam);
+    // Whether a record with that message number is queued (0: any record).
+    bool exists(UINT message) const;
+    // Takes out the newest record with that message number (0: the newest record) into
+    // `current` and returns its address; null when there is none. WM_CLEAR empties the queue.
+    DWORD *take(UINT message);
 
     cEvent *head = nullptr; // the newest record
     int count = 0;

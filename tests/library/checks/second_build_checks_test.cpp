@@ -5,6 +5,9 @@
 
 #include "scene/argument_checks.h"
 #include "scene/module.h"
+#include "scene/window_mode.h"
+#include "windowmode/marshalled_calls.h"
+#include "windowmode/thread.h"
 #include "vxobj3d/visible/celevationgrid3d.h"
 #include "vxobj3d/visible/cindexedfaceset3d.h"
 
@@ -101,6 +104,28 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"snText2D(str)", [] { return snText2D(nullptr, nullptr, 0, 0) == nullptr; }},
         ProbeCase{"snTextBlock2D(str)",
                   [] { return snTextBlock2D(nullptr, nullptr, 0, 0, 9, 9, 0) == nullptr; }},
+        ProbeCase{"swCreateScene(window)",
+                  [] { return swCreateScene(reinterpret_cast<cWind *>(unreadable)) == nullptr; }},
+        ProbeCase{"swShowWind(window)",
+                  [] {
+                      swShowWind(reinterpret_cast<cWind *>(unreadable));
+                      return true;
+                  }},
+        ProbeCase{"swHideWind(window)",
+                  [] {
+                      swHideWind(reinterpret_cast<cWind *>(unreadable));
+                      return true;
+                  }},
+        ProbeCase{"swSizeWind(window)",
+                  [] {
+                      swSizeWind(reinterpret_cast<cWind *>(unreadable), 0, 0, 1, 1);
+                      return true;
+                  }},
+        ProbeCase{"swDeleteWind(window)",
+                  [] {
+                      swDeleteWind(reinterpret_cast<cWind *>(unreadable));
+                      return true;
+                  }},
         ProbeCase{"snTextBMP(text)", [] { return snTextBMP(nullptr, nullptr, 1000) == nullptr; }},
         ProbeCase{"snTextEXT(text)", [] { return snTextEXT(nullptr, nullptr, nullptr, 0, 0) == nullptr; }},
         ProbeCase{"smCurrentScene(scene)",
@@ -180,6 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
                           snBitmap2D(nullptr, eightBitDib(), 0, 0, 0, 0, FALSE);
                       },
                       "Assertion failed: lpBMI->bmiHeader.biBitCount == 24, file .*cobj_2d_bitmap.cpp"},
+        AssertionCase{"TheDispatcherWithoutACurrentScene",
+                      [](SecondBuildTest &) {
+                          CURRENT_SCENE = nullptr;
+                          LRESULT result = 0;
+                          runMarshalledCall(WM_USER + 208, VX_LINE, 0, result);
+                      },
+                      "Assertion failed: CURRENT_SCENE != NULL, file .*marshalled_calls.cpp"},
         AssertionCase{"ABitmap3DWithoutABitmap",
                       [](SecondBuildTest &test) {
                           test.detachedScene();
@@ -245,6 +277,19 @@ TEST_F(SecondBuildTest, TheBuildFindsItsOwnModuleAndResources) {
     EXPECT_NE(scene->sceneMenu, nullptr);
     EXPECT_EQ(scene->cursors[0], LoadCursorA(libraryModule, MAKEINTRESOURCE(112)));
     EXPECT_NE(scene->cursors[0], nullptr);
+}
+
+// The window thread of this build takes this build's module for its classes and resources.
+TEST_F(SecondBuildTest, TheWindowThreadLoadsItsOwnBuild) {
+    cWind *window = swCreateWind("second build", 100, 100, 0, 0, WS_OVERLAPPEDWINDOW);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(libraryModule, GetModuleHandleA("Roverora20r.dll"));
+    EXPECT_EQ(GetModuleHandleA("Ruzizuzi20d.dll"), nullptr);
+    WNDCLASSA sceneClass = {};
+    EXPECT_TRUE(GetClassInfoA(libraryModule, "DIZIVAVA", &sceneClass));
+    swDeleteWind(window);
+    EXPECT_FALSE(windowThreadRunning());
+    windowModeFlag = 0;
 }
 
 } // namespace

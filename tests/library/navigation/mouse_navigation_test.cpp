@@ -109,12 +109,21 @@ TEST_F(NavigationTest, AQuickReleaseKeepsTheModelSpinning) {
     release(50, 50);
 }
 
-// With selection on, a click picks the front node under it into the event record.
+// With selection on, a click while a program waits for a button picks the front node under it
+// into the event record; without a waiting program no pick frame is rendered.
 TEST_F(NavigationTest, AClickPicksTheFrontNodeWhenSelectionIsOn) {
     scene_->root3D->clear();
     cNode *back = cube({0.2f, 0, -1}, 0.3f);
     cNode *front = cube({0, 0, 1}, 0.3f);
     ASSERT_NE(back, nullptr);
+    enableFlag(*scene_, VX_SELECTION) = 1;
+    press(55, 50);
+    release(55, 50);
+    EXPECT_EQ(eventRecord.picked, nullptr) << "no pick while nobody waits";
+    EXPECT_EQ(eventRecord.button, 0);
+    waitForButtonPress();
+    enableFlag(*scene_, VX_SELECTION) = 0;
+    eventRecord.hits = 5;
     press(55, 50);
     release(55, 50);
     EXPECT_EQ(eventRecord.picked, nullptr) << "no pick while selection is off";
@@ -167,6 +176,7 @@ TEST_F(NavigationTest, TheMiddleButtonResetsThePosition) {
     smTranslation(1, 2, 3);
     scene_->speed = 0.5f;
     enableFlag(*scene_, VX_MOUSENAV) = 0;
+    waitForButtonPress();
     mouse(WM_MBUTTONDOWN, 20, 30);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(scene_->eyePos[i], scene_->iniPos[i]);
@@ -213,6 +223,7 @@ TEST_F(NavigationTest, TheRightButtonOpensThePopup) {
         return 0;
     };
     dzhostSetResponder(&responder);
+    waitForButtonPress();
     mouse(WM_RBUTTONDOWN, 20, 30);
     ASSERT_EQ(shown.count, 1);
     EXPECT_EQ(shown.menu, GetSubMenu(scene_->sceneMenu, 0));

@@ -7,6 +7,7 @@
 
 #include "scene/enable_flags.h"
 #include "scene/event_record.h"
+#include "windowmode/event_wait.h"
 
 class NavigationTest : public RenderTest {
 protected:
@@ -39,6 +40,9 @@ protected:
         cube({0, 0, 0}, 0.3f);
     }
 
+    // As if a console program waited for a mouse button: presses then fill the event record.
+    static void waitForButtonPress() { armWait(waitForButtons, 0); }
+
     void TearDown() override {
         // The modifiers and the drag are process-wide: no test leaves them to the next.
         for (UINT key : {0x10u, 0x11u}) {
@@ -46,6 +50,7 @@ protected:
         }
         dzhostPumpMessages(100);
         dzhostSetProcessClock(-1);
+        disarmWait();
         RenderTest::TearDown();
     }
 
