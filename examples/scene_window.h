@@ -90,6 +90,9 @@ static inline BOOL forwardToScene(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_MOUSEMOVE:
         *result = seOnMouseMove(window, wParam, lParam);
         return TRUE;
+    case WM_COMMAND: /* the scene menu's commands */
+        *result = seOnCommand(window, wParam, lParam);
+        return TRUE;
     default:
         return FALSE;
     }

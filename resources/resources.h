@@ -1,6 +1,6 @@
-// The library's resources as code tables: scene menu 1, the cursors and icon 101, handed to the
-// host when the library is loaded (module.cpp), so that LoadMenuA, LoadCursorA and LoadIconA
-// find them through the library's module handle.
+// The library's resources as code tables: scene menu 1, the cursors, icon 101 and the dialogs,
+// handed to the host when the library is loaded (module.cpp), so that LoadMenuA, LoadCursorA,
+// LoadIconA and the dialog calls find them through the library's module handle.
 #pragma once
 
 #include <windows.h>
@@ -11,3 +11,5 @@ extern const HOSTCURSORRESOURCE cursorResources[];
 extern const int cursorResourceCount;
 extern const HOSTICONRESOURCE iconResources[];
 extern const int iconResourceCount;
+extern const HOSTDIALOGRESOURCE dialogResources[];
+extern const int dialogResourceCount;

@@ -75,6 +75,8 @@ static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam
         return seOnRButtonDown(window, wParam, lParam);
     case WM_MOUSEMOVE:
         return seOnMouseMove(window, wParam, lParam);
+    case WM_COMMAND: /* the scene menu's commands */
+        return seOnCommand(window, wParam, lParam);
     case WM_KEYDOWN:
         return seOnKeyDown(window, wParam, lParam);
     case WM_KEYUP:

@@ -32,6 +32,10 @@ void cScene::destroy(Release release) {
         if (sceneMenu != nullptr) {
             DestroyMenu(sceneMenu);
         }
+        // A box still open beside a scene that goes without its window goes with the scene.
+        if (aboutDialog != nullptr) {
+            DestroyWindow(aboutDialog);
+        }
     }
     hglrc = nullptr;
     hdc = nullptr;

@@ -75,6 +75,14 @@ struct cScene {
     int setTranslation(float x, float y, float z);
     int setRotation(float newAngle, float x, float y, float z);
     int setLookAt(const float eye[3], const float direction[3], const float up[3]);
+    // Viewpoints (viewpoints.cpp). Adding without a description or name asks the user for the
+    // name; each returns 1 when it added, deleted or applied a viewpoint, else 0.
+    int addViewpoint(const ViewpointDescription *description, const char *newName);
+    int deleteViewpoint(const char *oldName); // the current one after confirmation when null
+    int setViewpoint(const char *wantedName);
+    int setViewpointById(int id);
+    // The scene menu's commands (scene_commands.cpp); returns 0.
+    int onCommand(WPARAM wParam, LPARAM lParam);
     // Ending and undoing motion (motion.cpp); each returns 1 and none renders.
     int stopMotion();
     int resetPosition();

@@ -9,6 +9,7 @@
 #include "scene/guard.h"
 #include "scene/module.h"
 #include "scene/settings.h"
+#include "scene/text_copy.h"
 #include "vxobj3d/visible/cgroup.h"
 #include "scene/window_mode.h"
 
@@ -23,13 +24,6 @@ GLuint listIdCounter = 0;
 
 constexpr WORD rotateCursorId = 112, rotateCtrlCursorId = 114, rotateShiftCursorId = 115, flyCursorId = 109,
                walkCursorId = 110;
-
-// At most size - 1 characters of the name, terminated.
-void copyName(char *target, size_t size, const char *source) {
-    const size_t length = strnlen(source, size - 1);
-    std::memcpy(target, source, length);
-    target[length] = '\0';
-}
 
 // A pixel format the scene cannot do without: the process ends after the box.
 [[noreturn]] void failPixelFormat(const char *text) {
@@ -58,20 +52,13 @@ void setPixelFormat(HDC hdc, int colorbits, int depthbits) {
 // The first viewpoint, from the initial camera of the settings file: id 20200 and the first
 // item of the menu's "Viewpoints" popup.
 bool addInitialViewpoint(cScene &scene) {
-    cViewpoint *viewpoint = new (std::nothrow) cViewpoint;
-    if (viewpoint == nullptr) {
-        return false;
-    }
-    copyName(viewpoint->name, sizeof viewpoint->name, scene.iniVPName);
-    std::memcpy(viewpoint->pos, scene.iniPos, sizeof viewpoint->pos);
-    std::memcpy(viewpoint->axis, scene.iniAxis, sizeof viewpoint->axis);
-    viewpoint->angle = scene.iniRot;
-    viewpoint->viewAngle = scene.angle;
-    const int id = scene.viewpoints.append(viewpoint);
-    HMENU viewpointMenu = GetSubMenu(GetSubMenu(scene.sceneMenu, 0), 0);
-    InsertMenuA(viewpointMenu, static_cast<UINT>(id - cVPList::firstId), MF_BYPOSITION | MF_STRING,
-                static_cast<UINT_PTR>(id), viewpoint->name);
-    return true;
+    ViewpointDescription initial = {};
+    copyText(initial.name, sizeof initial.name, scene.iniVPName);
+    std::memcpy(initial.position, scene.iniPos, sizeof initial.position);
+    std::memcpy(initial.axis, scene.iniAxis, sizeof initial.axis);
+    initial.angle = scene.iniRot;
+    initial.viewAngle = scene.angle;
+    return scene.addViewpoint(&initial, nullptr) == 1;
 }
 
 void setVector(float *target, float x, float y, float z) {
@@ -83,7 +70,7 @@ void setVector(float *target, float x, float y, float z) {
 } // namespace
 
 bool cScene::create(HWND hWnd, const char *scenename) {
-    copyName(name, sizeof name, scenename);
+    copyText(name, sizeof name, scenename);
     window = hWnd;
     lightDialog = viewDialog = nullptr;
     sceneMenu = LoadMenuA(libraryModule, MAKEINTRESOURCE(sceneMenuId));
@@ -100,6 +87,8 @@ bool cScene::create(HWND hWnd, const char *scenename) {
     }
 
     loadSettings(*this);
+    // The menu shows the modes the settings file chose from the start.
+    updateMenuChecks();
     setPixelFormat(hdc, colorbits, depthbits);
     hglrc = wglCreateContext(hdc);
     if (hglrc == nullptr || !wglMakeCurrent(hdc, hglrc)) {

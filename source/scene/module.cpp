@@ -15,9 +15,9 @@ void takeLibraryModule() {
 
 namespace {
 
-const HOSTRESOURCES libraryResources = {sceneMenuResources,  sceneMenuResourceCount, cursorResources,
+const HOSTRESOURCES libraryResources = {sceneMenuResources, sceneMenuResourceCount, cursorResources,
                                         cursorResourceCount, iconResources,          iconResourceCount,
-                                        nullptr,             0};
+                                        dialogResources,    dialogResourceCount};
 
 struct ModuleRegistration {
     HMODULE module = dzhostRegisterModule(DZ_MODULE_NAME, &libraryResources);

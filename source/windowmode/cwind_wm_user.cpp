@@ -51,6 +51,8 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return seOnRButtonDown(window, wParam, lParam);
     case WM_MBUTTONDOWN:
         return seOnMButtonDown(window, wParam, lParam);
+    case WM_COMMAND:
+        return seOnCommand(window, wParam, lParam);
     default:
         break;
     }

@@ -165,6 +165,14 @@ const MarshalledCall marshalledCalls[] = {
      }},
     {msgDIBfromScene, "smDIBCreateScene",
      [](WPARAM, LPARAM) { return pointerResult(sceneOfCall().snapshot()); }},
+    {msgViewpointAdd, "smViewpointAdd",
+     [](WPARAM w, LPARAM l) -> LRESULT {
+         return sceneOfCall().addViewpoint(blockOf<ViewpointDescription>(w), blockOf<char>(l));
+     }},
+    {msgViewpointDel, "smViewpointDel",
+     [](WPARAM w, LPARAM) -> LRESULT { return sceneOfCall().deleteViewpoint(blockOf<char>(w)); }},
+    {msgViewpointSet, "smViewpointSet",
+     [](WPARAM w, LPARAM) -> LRESULT { return sceneOfCall().setViewpoint(blockOf<char>(w)); }},
     // The queue codes answer "none" while no scene is current.
     {msgGetEvent, "swGetEvent",
      [](WPARAM w, LPARAM) {

@@ -153,3 +153,21 @@ TEST_F(DispatchTest, BackgroundFontsAndSnapshotRunOnTheWindowThread) {
     EXPECT_EQ(dibGetBitPerPixel(picture), 24);
     GlobalFree(picture);
 }
+
+// Viewpoints are stored and applied on the window thread; the scene menu's commands reach the
+// scene through the library's own window procedure.
+TEST_F(DispatchTest, ViewpointsAndMenuCommandsRunOnTheWindowThread) {
+    snBox(nullptr, {0, 0, 0}, {1, 1, 1}, VX_OUTSIDE);
+    smTranslation(0, 0, 8);
+    EXPECT_EQ(smViewpointAdd("far", nullptr), 1);
+    EXPECT_EQ(scene_->viewpoints.tail->id, 20201);
+    smTranslation(0, 0, 3);
+    EXPECT_EQ(smViewpointSet("far"), 1);
+    EXPECT_EQ(scene_->eyePos[2], 8.0f);
+    EXPECT_EQ(smViewpointDel("far"), 1);
+    EXPECT_EQ(smViewpointSet("far"), 0);
+
+    SendMessageA(made_->hwnd, WM_COMMAND, 20010, 0);
+    EXPECT_EQ(scene_->drawMode, VX_LINE);
+    EXPECT_EQ(swEventExists(WM_COMMAND), 1);
+}
