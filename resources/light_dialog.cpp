@@ -30,19 +30,19 @@ constexpr DWORD button = visible | BS_PUSHBUTTON | WS_TABSTOP;
 
 // A group of three coordinates at x.
 #define XYZ_GROUP(caption, x, xId, yId, zId)                                                      \
-    {"BUTTON", caption, 0xFFFF, group, 0, x, 76, 50, 54},                                         \
+    {"BUTTON", caption, 0xFFFF, group, 0, x, 76, 66, 54},                                         \
         {"STATIC", "X:", 0xFFFF, label, 0, x + 5, 90, 8, 8},                                      \
-        {"EDIT", "", xId, edit, 0, x + 14, 88, 32, 12},                                           \
+        {"EDIT", "", xId, edit, 0, x + 14, 88, 40, 12},                                           \
         {"STATIC", "Y:", 0xFFFF, label, 0, x + 5, 103, 8, 8},                                     \
-        {"EDIT", "", yId, edit, 0, x + 14, 101, 32, 12},                                          \
+        {"EDIT", "", yId, edit, 0, x + 14, 101, 40, 12},                                          \
         {"STATIC", "Z:", 0xFFFF, label, 0, x + 5, 116, 8, 8},                                     \
-        {"EDIT", "", zId, edit, 0, x + 14, 114, 32, 12}
+        {"EDIT", "", zId, edit, 0, x + 14, 114, 40, 12}
 
 // A labelled value with its trackbar, in a group starting at x.
 #define VALUE_ROW(caption, x, y, labelWidth, editId, barId, barWidth)                             \
     {"STATIC", caption, 0xFFFF, label, 0, x + 5, y + 2, labelWidth, 8},                           \
         {"EDIT", "", editId, edit, 0, x + 7 + labelWidth, y, 26, 12},                             \
-        {TRACKBAR_CLASSA, "", barId, trackbar, 0, x + 35 + labelWidth, y, barWidth, 12}
+        {TRACKBAR_CLASSA, "", barId, trackbar, 0, x + 34 + labelWidth, y, barWidth, 12}
 
 } // namespace
 
@@ -57,11 +57,11 @@ const HOSTDIALOGITEM lightDialogItems[] = {
     COLOUR_GROUP("Diffuse Color", 148, 134, 133, 132, 131, 135, 136, 137),
     COLOUR_GROUP("Specular Color", 225, 130, 104, 106, 123, 121, 124, 118),
     XYZ_GROUP("Source Dir./Pos.", 71, 107, 105, 108),
-    XYZ_GROUP("Target Direction", 124, 110, 109, 111),
-    {"BUTTON", "Light Attenuation", 0xFFFF, group, 0, 177, 76, 121, 54},
-    VALUE_ROW("Const.:", 177, 88, 22, 129, 141, 58),
-    VALUE_ROW("Linear:", 177, 101, 22, 128, 142, 58),
-    VALUE_ROW("Quad.:", 177, 114, 22, 127, 144, 58),
+    XYZ_GROUP("Target Direction", 140, 110, 109, 111),
+    {"BUTTON", "Light Attenuation", 0xFFFF, group, 0, 209, 76, 89, 54},
+    VALUE_ROW("Const.:", 209, 88, 22, 129, 141, 29),
+    VALUE_ROW("Linear:", 209, 101, 22, 128, 142, 29),
+    VALUE_ROW("Quad.:", 209, 114, 22, 127, 144, 29),
     {"BUTTON", "Spot Light", 0xFFFF, group, 0, 71, 134, 103, 42},
     VALUE_ROW("Cut:", 71, 146, 16, 126, 125, 46),
     VALUE_ROW("Exp.:", 71, 160, 16, 120, 138, 46),

@@ -45,6 +45,14 @@ void showItems(HWND dialog, std::initializer_list<int> ids, bool shown) {
     }
 }
 
+// Every control draws itself again: the dialog's background, erased where controls were
+// hidden, reaches under the others.
+void redrawControls(HWND dialog) {
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+        InvalidateRect(control, nullptr, TRUE);
+    }
+}
+
 // The typed values into the scene, while "Update" is checked; fields without a number keep the
 // scene's value.
 void commitView(HWND dialog, cScene &scene) {
@@ -168,8 +176,11 @@ void refreshViewDialog(HWND dialog) {
     showValue(dialog, framesEdit, "%3.2f", 1000.0 / std::max(scene->frameTime, 1)); // 0 before the first frame
     showVector(dialog, positionEdits, scene->eyePos);
     const bool rotating = scene->actionMode == VX_ROTATE;
-    showItems(dialog, {upEdits[0], upEdits[1], upEdits[2], upLabels[0], upLabels[1], upLabels[2]}, !rotating);
-    showItems(dialog, {angleEdit, angleLabel}, rotating);
+    if ((IsWindowVisible(GetDlgItem(dialog, angleEdit)) != FALSE) != rotating) {
+        showItems(dialog, {upEdits[0], upEdits[1], upEdits[2], upLabels[0], upLabels[1], upLabels[2]}, !rotating);
+        showItems(dialog, {angleEdit, angleLabel}, rotating);
+        redrawControls(dialog);
+    }
     SetDlgItemTextA(dialog, secondCaption, rotating ? "Rotation Axis" : "Look at");
     SetDlgItemTextA(dialog, thirdCaption, rotating ? "Rotation Angle" : "Look up");
     if (rotating) {
