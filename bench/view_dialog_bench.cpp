@@ -2,7 +2,8 @@
 // render formats and sets the dialog's fields, and the changed fields repaint), against the same
 // renders with no dialog.
 //
-// Ratio: render with the view dialog / render alone (goal ≤ 1.10).
+// Ratio: render with the view dialog / render alone (goal ≤ 1.10). Also the time of one refresh
+// of the dialog by itself, in microseconds.
 #include "interaction/view_dialog.h"
 #include "scene_bench.h"
 
@@ -62,6 +63,25 @@ void BM_RenderWithViewDialog(benchmark::State &state) {
     dzhostPumpMessages(100000);
 }
 BENCHMARK(BM_RenderWithViewDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The dialog's own share of a frame: one refresh of its fields and their repaint.
+void BM_ViewDialogRefresh(benchmark::State &state) {
+    cScene &scene = *benchScene();
+    openViewDialog(scene);
+    if (!IsWindow(scene.viewDialog)) {
+        state.SkipWithError("no view dialog");
+        return;
+    }
+    dzhostPumpMessages(100000);
+    for (auto _ : state) {
+        scene.eyePos[0] = scene.eyePos[0] == 0.0f ? 1.0f : 0.0f; // a field changes every time
+        refreshViewDialog(scene.viewDialog);
+        dzhostPumpMessages(1000);
+    }
+    DestroyWindow(scene.viewDialog);
+    dzhostPumpMessages(100000);
+}
+BENCHMARK(BM_ViewDialogRefresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
