@@ -18,7 +18,8 @@ const HOSTDIALOGITEM inputItems[] = {
 const HOSTDIALOGITEM aboutItems[] = {
     {"STATIC", "Dizivava v2.000", 100, WS_VISIBLE | SS_CENTER, 0, 7, 10, 166, 8},
     {"STATIC", "2D and 3D scene graphs in plain C", 101, WS_VISIBLE | SS_CENTER, 0, 7, 22, 166, 8},
-    {"STATIC", "Rotate, fly and walk with the mouse and keys;", 102, WS_VISIBLE | SS_CENTER, 0, 7, 38, 166, 8},
+    {"STATIC", "Rotate, fly and walk with the mouse and keys;", 102, WS_VISIBLE | SS_CENTER, 0, 7, 38, 166,
+     8},
     {"STATIC", "the right button opens the scene menu.", 103, WS_VISIBLE | SS_CENTER, 0, 7, 48, 166, 8},
     {"BUTTON", "OK", IDOK, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 65, 66, 50, 14},
 };

@@ -47,8 +47,8 @@ constexpr DWORD button = visible | BS_PUSHBUTTON | WS_TABSTOP;
 } // namespace
 
 const HOSTDIALOGITEM lightDialogItems[] = {
-    {"LISTBOX", "", 101, visible | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 0, 7,
-     7, 58, 76},
+    {"LISTBOX", "", 101, visible | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 0,
+     7, 7, 58, 76},
     {"BUTTON", " Light on", 112, check, 0, 7, 90, 58, 10},
     {"BUTTON", " Worldpos.", 140, check, 0, 7, 102, 58, 10},
     {"BUTTON", " Parallel", 122, radio | WS_GROUP, 0, 7, 118, 58, 10},

@@ -14,7 +14,8 @@ constexpr DWORD button = visible | BS_PUSHBUTTON | WS_TABSTOP;
 
 // Three coordinates in a group whose frame starts at x; the labels' identifiers may be 0xFFFF.
 #define XYZ_ROWS(x, xLabel, yLabel, zLabel, xId, yId, zId)                                        \
-    {"STATIC", "X:", xLabel, label, 0, x + 5, 17, 8, 8}, {"EDIT", "", xId, edit, 0, x + 14, 15, 36, 12}, \
+    {"STATIC", "X:", xLabel, label, 0, x + 5, 17, 8, 8},                                          \
+        {"EDIT", "", xId, edit, 0, x + 14, 15, 36, 12},                                           \
         {"STATIC", "Y:", yLabel, label, 0, x + 5, 30, 8, 8},                                      \
         {"EDIT", "", yId, edit, 0, x + 14, 28, 36, 12},                                           \
         {"STATIC", "Z:", zLabel, label, 0, x + 5, 43, 8, 8},                                      \

@@ -12,8 +12,7 @@ namespace {
 // Edits are read as far as their first 20 characters.
 constexpr int fieldLength = 20;
 
-template <class Number>
-bool readNumber(HWND dialog, int id, const char *format, Number &value) {
+template <class Number> bool readNumber(HWND dialog, int id, const char *format, Number &value) {
     char text[fieldLength + 1] = {};
     GetDlgItemTextA(dialog, id, text, sizeof text);
     Number read = 0;
@@ -32,11 +31,17 @@ void showValue(HWND dialog, int id, const char *format, double value) {
     SetDlgItemTextA(dialog, id, text);
 }
 
-bool readValue(HWND dialog, int id, float &value) { return readNumber(dialog, id, "%f", value); }
+bool readValue(HWND dialog, int id, float &value) {
+    return readNumber(dialog, id, "%f", value);
+}
 
-bool readValue(HWND dialog, int id, double &value) { return readNumber(dialog, id, "%lf", value); }
+bool readValue(HWND dialog, int id, double &value) {
+    return readNumber(dialog, id, "%lf", value);
+}
 
-bool isChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+bool isChecked(HWND dialog, int id) {
+    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
 
 void setChecked(HWND dialog, int id, bool checked) {
     CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
@@ -55,7 +60,8 @@ void openSceneDialog(cScene &scene, HWND &slot, WORD templateId, DLGPROC procedu
     if (scene.group3D == nullptr || scene.group3D->first == nullptr || IsWindow(slot)) {
         return;
     }
-    HWND dialog = CreateDialogParamA(libraryModule, MAKEINTRESOURCE(templateId), scene.window, procedure, parameter);
+    HWND dialog =
+        CreateDialogParamA(libraryModule, MAKEINTRESOURCE(templateId), scene.window, procedure, parameter);
     slot = dialog;
     if (dialog != nullptr) {
         ShowWindow(dialog, SW_SHOW);

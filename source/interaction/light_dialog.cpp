@@ -26,10 +26,10 @@ struct Slider {
 };
 
 const Slider sliders[] = {
-    {102, 114, Kind::ambient, 0},  {103, 115, Kind::ambient, 1},  {113, 116, Kind::ambient, 2},
-    {133, 135, Kind::diffuse, 0},  {132, 136, Kind::diffuse, 1},  {131, 137, Kind::diffuse, 2},
-    {104, 121, Kind::specular, 0}, {106, 124, Kind::specular, 1}, {123, 118, Kind::specular, 2},
-    {126, 125, Kind::cutoff, 0},   {120, 138, Kind::exponent, 0}, {129, 141, Kind::attenuation, 0},
+    {102, 114, Kind::ambient, 0},     {103, 115, Kind::ambient, 1},     {113, 116, Kind::ambient, 2},
+    {133, 135, Kind::diffuse, 0},     {132, 136, Kind::diffuse, 1},     {131, 137, Kind::diffuse, 2},
+    {104, 121, Kind::specular, 0},    {106, 124, Kind::specular, 1},    {123, 118, Kind::specular, 2},
+    {126, 125, Kind::cutoff, 0},      {120, 138, Kind::exponent, 0},    {129, 141, Kind::attenuation, 0},
     {128, 142, Kind::attenuation, 1}, {127, 144, Kind::attenuation, 2},
 };
 
@@ -93,8 +93,8 @@ int positionOf(const Slider &slider, float value) {
     return static_cast<int>(scaled + 1e-3);
 }
 
-// The copy kept at opening and the restore of Cancel: the light exactly as it was, including what the assignment of lights
-// leaves alone (how the position is sent, the alpha components, the position's w).
+// The copy kept at opening and the restore of Cancel: the light exactly as it was, including what the
+// assignment of lights leaves alone (how the position is sent, the alpha components, the position's w).
 void restore(cLight &light, const cLight &saved) {
     light = saved;
     light.worldPos = saved.worldPos;
@@ -204,7 +204,8 @@ struct LightDialog {
             restore(backup[i], scene.lights[i]);
             char item[16];
             std::snprintf(item, sizeof item, " LIGHT %d", i);
-            const LRESULT index = SendDlgItemMessageA(dialog, lightList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+            const LRESULT index =
+                SendDlgItemMessageA(dialog, lightList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
             SendDlgItemMessageA(dialog, lightList, LB_SETITEMDATA, static_cast<WPARAM>(index), i);
         }
         setChecked(dialog, updateBox, true);
@@ -296,9 +297,11 @@ struct LightDialog {
     }
 
     static bool isEdit(int id) {
-        return std::any_of(std::begin(sliders), std::end(sliders), [id](const Slider &s) { return s.edit == id; }) ||
+        return std::any_of(std::begin(sliders), std::end(sliders),
+                           [id](const Slider &s) { return s.edit == id; }) ||
                std::find(std::begin(positionEdits), std::end(positionEdits), id) != std::end(positionEdits) ||
-               std::find(std::begin(directionEdits), std::end(directionEdits), id) != std::end(directionEdits);
+               std::find(std::begin(directionEdits), std::end(directionEdits), id) !=
+                   std::end(directionEdits);
     }
 };
 
@@ -338,6 +341,7 @@ INT_PTR CALLBACK lightDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 } // namespace
 
 int openLightDialog(cScene &scene) {
-    openSceneDialog(scene, scene.lightDialog, lightDialogId, lightDialogProc, reinterpret_cast<LPARAM>(&scene));
+    openSceneDialog(scene, scene.lightDialog, lightDialogId, lightDialogProc,
+                    reinterpret_cast<LPARAM>(&scene));
     return 1;
 }

@@ -25,7 +25,9 @@ constexpr int updateBox = 111;
 // The edits whose losing the focus commits; the up vector waits for OK or "Update".
 constexpr int committingEdits[] = {101, 102, 103, 109, 110, 112, 116, 117, 118, 120, 123};
 
-cScene *sceneOf(HWND dialog) { return reinterpret_cast<cScene *>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+cScene *sceneOf(HWND dialog) {
+    return reinterpret_cast<cScene *>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
 
 void showVector(HWND dialog, const int (&ids)[3], const float vector[3]) {
     for (int i = 0; i < 3; ++i) {
@@ -48,7 +50,8 @@ void showItems(HWND dialog, std::initializer_list<int> ids, bool shown) {
 // Every control draws itself again: the dialog's background, erased where controls were
 // hidden, reaches under the others.
 void redrawControls(HWND dialog) {
-    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
         InvalidateRect(control, nullptr, TRUE);
     }
 }
@@ -120,7 +123,8 @@ INT_PTR command(HWND dialog, cScene &scene, int id, int notification) {
         scene.setActionMode(id - rotateButton);
         refreshViewDialog(dialog);
     } else if (notification == EN_KILLFOCUS &&
-               std::find(std::begin(committingEdits), std::end(committingEdits), id) != std::end(committingEdits)) {
+               std::find(std::begin(committingEdits), std::end(committingEdits), id) !=
+                   std::end(committingEdits)) {
         commitView(dialog, scene);
     }
     return FALSE;
@@ -173,11 +177,13 @@ void refreshViewDialog(HWND dialog) {
     matrixToAxisAngle(scene->rotMatrix, axis, turned);
     setTrackbarPosition(dialog, zoomBar, static_cast<int>(scene->angle));
     showValue(dialog, zoomEdit, "%3.2f", scene->angle);
-    showValue(dialog, framesEdit, "%3.2f", 1000.0 / std::max(scene->frameTime, 1)); // 0 before the first frame
+    showValue(dialog, framesEdit, "%3.2f",
+              1000.0 / std::max(scene->frameTime, 1)); // 0 before the first frame
     showVector(dialog, positionEdits, scene->eyePos);
     const bool rotating = scene->actionMode == VX_ROTATE;
     if ((IsWindowVisible(GetDlgItem(dialog, angleEdit)) != FALSE) != rotating) {
-        showItems(dialog, {upEdits[0], upEdits[1], upEdits[2], upLabels[0], upLabels[1], upLabels[2]}, !rotating);
+        showItems(dialog, {upEdits[0], upEdits[1], upEdits[2], upLabels[0], upLabels[1], upLabels[2]},
+                  !rotating);
         showItems(dialog, {angleEdit, angleLabel}, rotating);
         redrawControls(dialog);
     }

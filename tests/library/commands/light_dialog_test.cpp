@@ -14,7 +14,9 @@ constexpr int ambientRedBar = 114, ambientGreenBar = 115, ambientBlueBar = 116;
 constexpr int diffuseRedBar = 135, cutoffEdit = 126, cutoffBar = 125, exponentEdit = 120, constantEdit = 129;
 constexpr int positionX = 107;
 
-bool sameLight(const cLight &a, const cLight &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameLight(const cLight &a, const cLight &b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 } // namespace
 

@@ -152,7 +152,9 @@ TEST_F(ViewDialogTest, CancelKeepsCommittedValues) {
     scene_->render();
 }
 
-TEST_F(ViewDialogTest, HelpOpensTheViewPage) { EXPECT_EQ(helpPage(dialog_), "fsSettingView.html"); }
+TEST_F(ViewDialogTest, HelpOpensTheViewPage) {
+    EXPECT_EQ(helpPage(dialog_), "fsSettingView.html");
+}
 
 TEST_F(ViewDialogTest, TabAndEnterThroughTheLoop) {
     SetFocus(GetDlgItem(dialog_, eyeX));

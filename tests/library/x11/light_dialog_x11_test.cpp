@@ -108,5 +108,6 @@ TEST_F(LightDialogX11Test, DraggingADiffuseTrackbarDarkensTheScene) {
     button(Button1, false);
     EXPECT_TRUE(pumpUntil([&] { return scene_->lights[0].diffuse[0] < 0.3f; }));
     EXPECT_FLOAT_EQ(scene_->lights[0].diffuse[1], scene_->lights[0].diffuse[0]); // "equal " is checked
-    EXPECT_TRUE(pumpUntil([&] { return shownBrightness() < before - 30; })) << before << " " << shownBrightness();
+    EXPECT_TRUE(pumpUntil([&] { return shownBrightness() < before - 30; }))
+        << before << " " << shownBrightness();
 }
