@@ -1,7 +1,9 @@
 // The scene menu's commands, as the menu sends them to the scene's window and the application
 // forwards them with seOnCommand (or the library's own window procedure does).
 #include "interaction/about_box.h"
+#include "interaction/light_dialog.h"
 #include "interaction/save_file_name.h"
+#include "interaction/view_dialog.h"
 #include "scene/event_frame.h"
 
 namespace {
@@ -16,6 +18,7 @@ enum SceneCommand : int {
     cmdHelp3D = 20006,
     cmdHelpKeyboard = 20007,
     cmdHomePage = 20008,
+    cmdLightSetting = 20009,
     cmdLines = 20010,
     cmdNoShading = 20011,
     cmdOrthogonal = 20013,
@@ -25,6 +28,7 @@ enum SceneCommand : int {
     cmdSaveBitmap = 20017,
     cmdSmooth = 20018,
     cmdStopMotion = 20019,
+    cmdViewSetting = 20020,
     cmdWalk = 20021,
     cmdWelcome = 20022,
 };
@@ -94,6 +98,12 @@ void runCommand(cScene &scene, int id) {
         break;
     case cmdStopMotion:
         scene.stopMotion();
+        break;
+    case cmdLightSetting:
+        openLightDialog(scene);
+        break;
+    case cmdViewSetting:
+        openViewDialog(scene);
         break;
     case cmdSaveBitmap:
         saveBitmap(scene);

@@ -32,9 +32,11 @@ void cScene::destroy(Release release) {
         if (sceneMenu != nullptr) {
             DestroyMenu(sceneMenu);
         }
-        // A box still open beside a scene that goes without its window goes with the scene.
-        if (aboutDialog != nullptr) {
-            DestroyWindow(aboutDialog);
+        // Dialogs still open beside a scene that goes without its window go with the scene.
+        for (HWND dialog : {aboutDialog, lightDialog, viewDialog}) {
+            if (dialog != nullptr) {
+                DestroyWindow(dialog);
+            }
         }
     }
     hglrc = nullptr;

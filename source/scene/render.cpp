@@ -3,6 +3,8 @@
 // 2D list over it and the decision whether the window is drawn again at once. Also the resize.
 #include "scene/render.h"
 
+#include "interaction/view_dialog.h"
+
 #include "scene/cscene.h"
 #include "scene/current_scene.h"
 #include "scene/enable_flags.h"
@@ -195,8 +197,10 @@ int cScene::render() {
         }
         glPopMatrix();
         glLoadMatrixf(baseMatrix);
-        // The view dialog, when it is open, is to show the camera of this frame; it comes with
-        // the dialog.
+        // The view dialog, when it is open, shows the camera of this frame.
+        if (IsWindow(viewDialog)) {
+            refreshViewDialog(viewDialog);
+        }
     }
 
     if (has2D != 0) {

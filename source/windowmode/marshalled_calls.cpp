@@ -1,5 +1,7 @@
 #include "windowmode/marshalled_calls.h"
 
+#include "interaction/light_dialog.h"
+#include "interaction/view_dialog.h"
 #include "scene/argument_checks.h"
 #include "scene/cscene.h"
 #include "scene/cspwhlist.h"
@@ -34,6 +36,11 @@ cNode *nodeOf(WPARAM wParam) {
 
 cScene *sceneOf(WPARAM wParam) {
     return reinterpret_cast<cScene *>(wParam);
+}
+
+// The scene in wParam; a null one means the current scene, as in the direct path.
+cScene &sceneOrCurrent(WPARAM wParam) {
+    return sceneOf(wParam) != nullptr ? *sceneOf(wParam) : sceneOfCall();
 }
 
 template <class Value> const Value *blockOf(uintptr_t parameter) {
@@ -163,6 +170,8 @@ const MarshalledCall marshalledCalls[] = {
          sceneOfCall().relToPos2D = static_cast<BOOL>(w);
          return sceneOfCall().relToPos2D;
      }},
+    {msgLightDialog, "smLightDialog", [](WPARAM w, LPARAM) -> LRESULT { return openLightDialog(sceneOrCurrent(w)); }},
+    {msgViewDialog, "smViewDialog", [](WPARAM w, LPARAM) -> LRESULT { return openViewDialog(sceneOrCurrent(w)); }},
     {msgDIBfromScene, "smDIBCreateScene",
      [](WPARAM, LPARAM) { return pointerResult(sceneOfCall().snapshot()); }},
     {msgViewpointAdd, "smViewpointAdd",

@@ -3,6 +3,7 @@
 // host runs inside the loop's wait for the next message.
 #include "windowmode/thread.h"
 
+#include "interaction/scene_dialogs.h"
 #include "scene/argument_checks.h"
 #include "scene/cscene.h"
 #include "scene/current_scene.h"
@@ -73,8 +74,7 @@ void runMessageLoop() {
             continue;
         }
         // The modeless light and view dialogs of the current scene take their keyboard first.
-        if (IsDialogMessageA(CURRENT_SCENE->lightDialog, &message) ||
-            IsDialogMessageA(CURRENT_SCENE->viewDialog, &message)) {
+        if (passToSceneDialogs(CURRENT_SCENE, message)) {
             continue;
         }
         if (previous == WM_KEYDOWN && message.message != WM_CHAR) {

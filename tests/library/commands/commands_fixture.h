@@ -131,3 +131,16 @@ inline std::function<void(HWND)> typeName(const std::string &name) {
         SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     };
 }
+
+// The installation's registry key, and the documentation folder stored in it as the setup does:
+// by default with its terminating zero counted.
+inline constexpr const char *installationKey = "Software\\Rivazode Zevuzaru\\Dizivava\\ViraridoZuro";
+inline void storeDocuPath(const std::string &folder, size_t size = std::string::npos) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, installationKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(key, "DocuPath", 0, REG_SZ, reinterpret_cast<const BYTE *>(folder.c_str()),
+                   static_cast<DWORD>(size == std::string::npos ? folder.size() + 1 : size));
+    RegCloseKey(key);
+}

@@ -6,19 +6,6 @@
 
 namespace {
 
-constexpr const char *installationKey = "Software\\Rivazode Zevuzaru\\Dizivava\\ViraridoZuro";
-
-// The folder as the setup stores it: by default with its terminating zero counted.
-void storeDocuPath(const std::string &folder, size_t size = std::string::npos) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, installationKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, "DocuPath", 0, REG_SZ, reinterpret_cast<const BYTE *>(folder.c_str()),
-                   static_cast<DWORD>(size == std::string::npos ? folder.size() + 1 : size));
-    RegCloseKey(key);
-}
-
 std::string storedDocuPath() {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, installationKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {

@@ -94,6 +94,7 @@ TEST_F(CommandsTest, TheAboutBoxOpensOnceAndClosesWithOk) {
     char caption[64] = {};
     GetWindowTextA(about, caption, sizeof caption);
     EXPECT_STREQ(caption, " About Dizivava v2.000");
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(about, IDOK))); // the box shows its controls
 
     command(20000);
     EXPECT_EQ(scene_->aboutDialog, about);

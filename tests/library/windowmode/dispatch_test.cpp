@@ -171,3 +171,12 @@ TEST_F(DispatchTest, ViewpointsAndMenuCommandsRunOnTheWindowThread) {
     EXPECT_EQ(scene_->drawMode, VX_LINE);
     EXPECT_EQ(swEventExists(WM_COMMAND), 1);
 }
+
+// The two settings dialogs open on the window thread for the scene passed, the current one for
+// none.
+TEST_F(DispatchTest, TheSettingsDialogsOpenForTheScenePassed) {
+    EXPECT_EQ(smLightDialog(scene_), 1);
+    EXPECT_TRUE(IsWindow(scene_->lightDialog));
+    EXPECT_EQ(smViewDialog(nullptr), 1);
+    EXPECT_TRUE(IsWindow(scene_->viewDialog));
+}
