@@ -157,7 +157,7 @@ TEST_F(LightDialogTest, TheListShowsEachLight) {
 TEST_F(LightDialogTest, CancelRestoresEveryLightAndOkKeepsTheChanges) {
     cLight before[8];
     for (int i = 0; i < 8; ++i) {
-        std::memcpy(&before[i], &scene_->lights[i], sizeof(cLight));
+        std::memcpy(static_cast<void *>(&before[i]), &scene_->lights[i], sizeof(cLight)); // every byte
     }
     slide(dialog_, ambientRedBar, 80);
     type(dialog_, cutoffEdit, "30");

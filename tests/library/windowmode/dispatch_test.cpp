@@ -175,6 +175,7 @@ TEST_F(DispatchTest, ViewpointsAndMenuCommandsRunOnTheWindowThread) {
 // The two settings dialogs open on the window thread for the scene passed, the current one for
 // none.
 TEST_F(DispatchTest, TheSettingsDialogsOpenForTheScenePassed) {
+    snBox(nullptr, {0, 0, 0}, {1, 1, 1}, VX_OUTSIDE); // a scene without 3D content has none
     EXPECT_EQ(smLightDialog(scene_), 1);
     EXPECT_TRUE(IsWindow(scene_->lightDialog));
     EXPECT_EQ(smViewDialog(nullptr), 1);
