@@ -15,13 +15,14 @@
 namespace {
 
 // The registry key of the start-up title: "CONSOLE\" and the title with every backslash made an
-// underscore. A start-up without a title names the program's path.
+// underscore. A start-up without a title (or with an empty one, which would name the key of
+// every console's defaults) names the program's path.
 std::string consoleKeyName() {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     GetStartupInfoA(&startup);
     std::string title;
-    if (startup.lpTitle != nullptr) {
+    if (startup.lpTitle != nullptr && startup.lpTitle[0] != '\0') {
         title = startup.lpTitle;
     } else {
         char path[MAX_PATH] = {};
