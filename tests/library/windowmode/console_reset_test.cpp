@@ -2,6 +2,7 @@
 // a start-up title of its choosing, and the copy in the pane resets its console. The pane's
 // title and screen, the console's window and buffer the copy saw, and the registry values it
 // stored under the start-up title's key are then held against what was asked.
+#include "terminal_output.h"
 #include "window_mode_fixture.h"
 
 #include <windows.h>
@@ -198,6 +199,28 @@ TEST_F(ConsoleReset, WithoutAStartupTitleTheProgramsPathNamesTheKey) {
     DWORD size = 0;
     EXPECT_NE(RegQueryValueExA(key, "WindowSize", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
     RegCloseKey(key);
+}
+
+TEST_F(ConsoleReset, OutsideTheNtFamilyOnlyTheTitleAndTheScreenChange) {
+    TerminalOutput terminal(80, 24);
+    ASSERT_NE(window(), nullptr);
+    const DWORD found = platform;
+    platform = VER_PLATFORM_WIN32_WINDOWS;
+    swResetConsole("Console demo", left, top, 60, 20, 0, 0);
+    platform = found;
+    EXPECT_EQ(terminal.readThrough('\a'), "\x1b]0;Console demo\a");
+    std::string cleared = terminal.readThrough('J');
+    cleared += terminal.readThrough('J');
+    EXPECT_EQ(cleared, "\x1b[H\x1b[2J\x1b[3J");
+    EXPECT_TRUE(terminal.quiet()) << "no window size sent";
+    CONSOLE_SCREEN_BUFFER_INFO info = {};
+    ASSERT_TRUE(GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info));
+    EXPECT_EQ(info.dwSize.X, 80);
+    EXPECT_EQ(info.dwSize.Y, 24);
+    EXPECT_EQ(info.srWindow.Right, 79);
+    EXPECT_TRUE(boxes().empty());
+    HKEY key = nullptr;
+    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, "CONSOLE", 0, KEY_READ, &key), ERROR_SUCCESS);
 }
 
 TEST_F(ConsoleReset, BeforeTheFirstWindowOnlyTheBoxShows) {
