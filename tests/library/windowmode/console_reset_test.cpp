@@ -63,14 +63,15 @@ protected:
     // started by; the copy writes "before reset", then resets its console with the sizes.
     Pane runInPane(const std::string &startupTitle, int columns, int rows, int bufferColumns, int bufferRows) {
         std::string done = root() + "/done", script = root() + "/run";
-        std::filesystem::remove(done);
+        std::error_code ignored;
+        std::filesystem::remove(done, ignored);
         std::filesystem::remove(root() + "/result");
         std::ofstream(script) << "export " << parentRootVariable << "='" << root() << "' " << sizesVariable << "='"
                               << columns << ' ' << rows << ' ' << bufferColumns << ' ' << bufferRows << "'\n"
                               << "(exec -a '" << startupTitle << "' '" << thisProgram()
                               << "' --gtest_also_run_disabled_tests --gtest_filter=ConsoleReset.DISABLED_InPane"
                               << ")\n"
-                              << "touch '" << done << "'\nsleep 30\n";
+                              << "echo $? > '" << done << "'\nsleep 30\n";
         // A server of its own each time: one just told to end may still answer the next start.
         static int runs = 0;
         std::string server =
@@ -80,10 +81,13 @@ protected:
             ADD_FAILURE() << "tmux did not start";
             return pane;
         }
-        EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(done); })) << "the copy in the pane ended";
+        int status = -1; // the copy's exit status, written when it has ended
+        EXPECT_TRUE(waitUntil([&] { return static_cast<bool>(std::ifstream(done) >> status); }))
+            << "the copy in the pane ended";
         pane.title = outputOf(server + " display-message -p '#{pane_title}'");
         pane.screen = outputOf(server + " capture-pane -p");
         system((server + " kill-server").c_str());
+        EXPECT_EQ(status, 0) << "the copy in the pane passed";
         std::ifstream report(root() + "/result");
         report >> pane.result.bufferColumns >> pane.result.bufferRows >> pane.result.window.Left >>
             pane.result.window.Top >> pane.result.window.Right >> pane.result.window.Bottom;
