@@ -126,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                       swDeleteWind(reinterpret_cast<cWind *>(unreadable));
                       return true;
                   }},
+        ProbeCase{"swResetConsole(title)",
+                  [] {
+                      swResetConsole(reinterpret_cast<const char *>(unreadable), 0, 0, 80, 25, 0, 0);
+                      return true;
+                  }},
         ProbeCase{"snTextBMP(text)", [] { return snTextBMP(nullptr, nullptr, 1000) == nullptr; }},
         ProbeCase{"snTextEXT(text)", [] { return snTextEXT(nullptr, nullptr, nullptr, 0, 0) == nullptr; }},
         ProbeCase{"smCurrentScene(scene)",
