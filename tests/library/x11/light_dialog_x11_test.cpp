@@ -103,8 +103,12 @@ TEST_F(LightDialogX11Test, DraggingADiffuseTrackbarDarkensTheScene) {
     syncWithServer(dialog);
     moveTo(thumbX, middleY);
     button(Button1, true);
-    for (int x = thumbX; x >= rect.left - 10; x -= 6)
+    // The press has reached the trackbar before the drag goes on.
+    ASSERT_TRUE(pumpUntil([&] { return GetCapture() == bar; }));
+    for (int x = thumbX; x >= rect.left - 10; x -= 6) {
         moveTo(x, middleY);
+        dzhostPumpMessages(100);
+    }
     button(Button1, false);
     EXPECT_TRUE(pumpUntil([&] { return scene_->lights[0].diffuse[0] < 0.3f; }));
     EXPECT_FLOAT_EQ(scene_->lights[0].diffuse[1], scene_->lights[0].diffuse[0]); // "equal " is checked
