@@ -111,6 +111,22 @@ TEST_F(CommandInterpreter, DelDeletesTheMatchingFilesOfOneFolder) {
     EXPECT_EQ(dzhostSystem("del"), 1) << "nothing to delete";
 }
 
+// The uninstaller's line: named files, each quoted with its folder, in a folder whose name holds
+// spaces and the characters that join commands.
+TEST_F(CommandInterpreter, DelTakesSeveralQuotedPaths) {
+    folder_ = root() + "/host root & more | less/windows/system";
+    std::filesystem::create_directories(folder_);
+    for (const char *name : {"Ruzizuzi20d.dll", "Roverora20r.dll", "Dizivava1.dll", "a"})
+        touch(name);
+    std::string command = "del \"" + folder_ + "/Ruzizuzi20d.dll\" \"" + folder_ + "/Roverora20r.dll\"";
+    EXPECT_EQ(dzhostSystem(command.c_str()), 0) << command;
+    EXPECT_EQ(files(), (std::set<std::string>{"Dizivava1.dll", "a"}));
+    EXPECT_EQ(dzhostSystem(command.c_str()), 0) << "files already gone are no error";
+    command = "del \"" + backslashed() + "\"\\Dizivava1.dll";
+    EXPECT_EQ(dzhostSystem(command.c_str()), 0) << "the folder quoted, the name after it: " << command;
+    EXPECT_EQ(files(), std::set<std::string>{"a"});
+}
+
 TEST_F(CommandInterpreter, CopyEchoAndThePassedOnCommands) {
     touch("a.txt");
     EXPECT_EQ(dzhostSystem(("copy " + backslashed() + "\\a.txt " + backslashed() + "\\b.txt > nul").c_str()),
