@@ -56,17 +56,6 @@ const std::string keyProblemBox =
 const std::string thankYouBox = "box 0x1 Dizivava Uninstaller|Thank you for trying the Dizivava Graphic "
                                 "Library.\\n\\nYou can now delete the Dizivava directory.";
 
-// The example programs in the setup's order, relative to the distribution folder.
-const std::vector<std::string> examplePrograms = {
-    "Examples/hello",           "Examples/Win32Demo/Win32Demo",
-    "Examples/MfcDemo/MfcDemo", "Examples/ConsoleDemo/ConsoleDemo",
-    "Examples/several_windows", "Examples/functions_2d",
-    "Examples/colour_cube",     "Examples/primitives",
-    "Examples/face_sets",       "Examples/elevation_grid",
-    "Examples/quadrics",        "Examples/selection",
-    "Examples/lights",          "Examples/new_node",
-    "Examples/bitmaps",         "Examples/fractal_landscape",
-};
 // Not in the distribution under test: the setup passes over it.
 const std::string missingProgram = "Examples/MfcDemo/MfcDemo";
 
@@ -76,6 +65,19 @@ std::vector<std::string> linesOf(const std::string &path) {
     for (std::string line; std::getline(file, line);)
         lines.push_back(line);
     return lines;
+}
+
+// The example programs in the setup's order (examples/programs.txt), relative to the distribution
+// folder; a demo program lives in its project folder.
+std::vector<std::string> examplePrograms() {
+    std::vector<std::string> programs;
+    for (const std::string &name : linesOf(PROGRAMS_LIST)) {
+        if (name.empty() || name[0] == '#')
+            continue;
+        bool demo = name.size() > 4 && name.compare(name.size() - 4, 4, "Demo") == 0;
+        programs.push_back("Examples/" + name + (demo ? "/" + name : ""));
+    }
+    return programs;
 }
 
 std::string contentsOf(const std::string &path) {
@@ -129,14 +131,15 @@ protected:
         write(dist_ + "Examples/Roverora20r.lib", "INPUT(Roverora20r.dll)");
         for (const char *project : {"Win32Demo", "ConsoleDemo", "MfcDemo", "BuilderDemo"})
             fs::create_directories(dist_ + "Examples/" + project);
-        for (const std::string &program : examplePrograms)
+        for (const std::string &program : examplePrograms())
             if (program != missingProgram)
                 fs::copy_file(FAKE_EXAMPLE, dist_ + program);
         write(dist_ + "doc/pages/fsWelcome_e.html", "<html>Welcome</html>");
     }
 
     // Runs `program` in the distribution folder with `answers`; `environment` adds NAME=value pairs.
-    Outcome start(const char *program, const char *answers, const std::vector<std::string> &environment = {}) {
+    Outcome start(const char *program, const char *answers,
+                  const std::vector<std::string> &environment = {}) {
         const std::string record = root() + "/calls", examples = root() + "/examples",
                           errors = root() + "/errors";
         for (const std::string &file : {record, examples, errors})
@@ -181,7 +184,9 @@ protected:
     Outcome setup(const char *answers, const std::vector<std::string> &environment = {}) {
         return start(SETUP_PROGRAM, answers, environment);
     }
-    Outcome uninstall(const char *answers) { return start(UNINSTALL_PROGRAM, answers); }
+    Outcome uninstall(const char *answers, const std::vector<std::string> &environment = {}) {
+        return start(UNINSTALL_PROGRAM, answers, environment);
+    }
 
     // A string value of the installation key; "(none)" when the key or the value is missing.
     std::string registryValue(const char *name) {
@@ -250,8 +255,9 @@ TEST_F(Installation, SetupInstallsRunsTheExamplesInOrderAndOpensTheWelcomePage) 
 
     // One after another, each waited for, each with its path as its one argument; the missing
     // one passed over.
+    ASSERT_EQ(examplePrograms().size(), 16u);
     std::vector<std::string> expected;
-    for (const std::string &program : examplePrograms) {
+    for (const std::string &program : examplePrograms()) {
         if (program == missingProgram)
             continue;
         expected.push_back("start 1 " + dist_ + program);
@@ -296,6 +302,19 @@ TEST_F(Installation, ARegistryThatCannotBeWrittenEndsTheSetup) {
     EXPECT_EQ(run.calls,
               (std::vector<std::string>{welcomeBox, setupWillBox,
                                         "box 0x0 Dizivava Setup|Writing into the registry failed!"}));
+    EXPECT_TRUE(systemFiles().empty());
+}
+
+TEST_F(Installation, AFolderTooLongForTheSetupsPathsEndsIt) {
+    dist_ = root() + "/" + std::string(MAX_PATH - 40, 'd') + "/Dizivava/"; // room for less than every path
+    fs::create_directories(dist_);
+    Outcome run = setup("ok,ok,ok");
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_EQ(run.calls,
+              (std::vector<std::string>{welcomeBox, setupWillBox,
+                                        "box 0x10 Dizivava Setup Error|The Dizivava directory or the system "
+                                        "directory cannot be found, or its path is too long."}));
+    EXPECT_EQ(registryValue("ViraridoZuro"), "(none)") << "no value that readers could not take";
     EXPECT_TRUE(systemFiles().empty());
 }
 
@@ -350,18 +369,29 @@ TEST_F(Installation, TheShellsFailuresToOpenTheWelcomePage) {
 }
 
 TEST_F(Installation, UninstallAfterSetupRemovesTheKeysAndBothBuilds) {
+    const struct {
+        const char *what;
+        std::vector<std::string> environment;
+    } cases[] = {
+        {"COMSPEC naming the host's interpreter", {}},
+        {"COMSPEC naming nothing that runs", {"COMSPEC=/nowhere/command.com"}},
+    };
     write(system_ + "Dizivava_other.dll", "not ours");
-    ASSERT_EQ(setup("ok,ok,no,no,ok").exitCode, 0);
-    ASSERT_EQ(systemFiles(),
-              (std::vector<std::string>{"Dizivava_other.dll", "Roverora20r.dll", "Ruzizuzi20d.dll"}));
+    for (const auto &c : cases) {
+        ASSERT_EQ(setup("ok,ok,no,no,ok").exitCode, 0);
+        ASSERT_EQ(systemFiles(),
+                  (std::vector<std::string>{"Dizivava_other.dll", "Roverora20r.dll", "Ruzizuzi20d.dll"}));
 
-    Outcome run = uninstall("ok,ok");
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.calls, (std::vector<std::string>{removeBox, thankYouBox}));
-    EXPECT_FALSE(keyExists("Software\\Rivazode Zevuzaru"));
-    EXPECT_TRUE(keyExists("Software"));
-    EXPECT_EQ(systemFiles(), std::vector<std::string>{"Dizivava_other.dll"}) << "exactly the two builds go";
-    EXPECT_TRUE(fs::exists(dist_ + "Examples/Ruzizuzi20d.dll")) << "the installation directory is the user's";
+        Outcome run = uninstall("ok,ok", c.environment);
+        EXPECT_EQ(run.exitCode, 0) << c.what << run.errors;
+        EXPECT_EQ(run.calls, (std::vector<std::string>{removeBox, thankYouBox})) << c.what;
+        EXPECT_FALSE(keyExists("Software\\Rivazode Zevuzaru")) << c.what;
+        EXPECT_TRUE(keyExists("Software")) << c.what;
+        EXPECT_EQ(systemFiles(), std::vector<std::string>{"Dizivava_other.dll"})
+            << c.what << ": exactly the two builds go";
+        EXPECT_TRUE(fs::exists(dist_ + "Examples/Ruzizuzi20d.dll"))
+            << "the installation directory is the user's";
+    }
 }
 
 TEST_F(Installation, UninstallWhereSetupNeverRan) {
