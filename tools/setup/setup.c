@@ -23,9 +23,8 @@
 #define DEMO_CAPTION "Welcome to the Dizivava Demo"
 #define PLAIN_CAPTION "Dizivava Setup"
 
-/* The files the setup copies, in this order. Paths are relative to the installation directory,
- * the target's to the system directory where it says so. The original system's header name
- * carries no extension; here the header is Dizivava.h. */
+/* The files the setup copies, in this order: paths relative to the installation directory, a
+ * target relative to the system directory where it says so. */
 typedef struct FileCopy {
     const char *from;
     BOOL intoSystemDirectory;
