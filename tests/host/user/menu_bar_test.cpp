@@ -73,14 +73,6 @@ protected:
         return test->dismiss_ ? 0 : GetMenuItemID(menu, 0);
     }
 
-    std::vector<RecordedMessage> recordedOf(HWND window, UINT message) {
-        std::vector<RecordedMessage> result;
-        for (const RecordedMessage &record : recorded())
-            if (record.window == window && record.message == message)
-                result.push_back(record);
-        return result;
-    }
-
     // The commands the window received, as their wParam.
     std::vector<WPARAM> commands() {
         std::vector<WPARAM> result;

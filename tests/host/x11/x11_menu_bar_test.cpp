@@ -35,17 +35,6 @@ protected:
         X11Test::TearDown();
     }
 
-    // Some popup menu holds the keyboard: a grab of our own fails while it does.
-    bool menuHasKeyboard() {
-        int grabbed =
-            XGrabKeyboard(x_, DefaultRootWindow(x_), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-        if (grabbed == GrabSuccess) {
-            XUngrabKeyboard(x_, CurrentTime);
-            XSync(x_, False);
-        }
-        return grabbed == AlreadyGrabbed;
-    }
-
     void clickAt(int screenX, int screenY) {
         moveTo(screenX, screenY);
         button(Button1, true);
