@@ -159,6 +159,14 @@ TEST_F(MenuBarTest, TheClientAreaLiesBelowTheBar) {
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_EQ(sizes[1].lParam, MAKELPARAM(300, 200 - barHeight_));
     EXPECT_EQ(dzhostSurfacePixel(second, 250, 3), kMenuGrey) << "the bar is drawn again at the new width";
+
+    // A window lower than its bar has no client area until it grows.
+    dzhostInjectConfigure(second, 10, 20, 300, barHeight_ / 2);
+    GetClientRect(second, &client);
+    EXPECT_EQ(client.bottom, 0);
+    dzhostInjectConfigure(second, 10, 20, 300, 100);
+    GetClientRect(second, &client);
+    EXPECT_EQ(client.bottom, 100 - barHeight_);
 }
 
 TEST_F(MenuBarTest, MouseInTheClientAreaArrivesInClientCoordinates) {
