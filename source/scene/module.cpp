@@ -15,9 +15,18 @@ void takeLibraryModule() {
 
 namespace {
 
-const HOSTRESOURCES libraryResources = {sceneMenuResources, sceneMenuResourceCount, cursorResources,
-                                        cursorResourceCount, iconResources,          iconResourceCount,
-                                        dialogResources,    dialogResourceCount};
+const HOSTRESOURCES libraryResources = {sceneMenuResources,
+                                        sceneMenuResourceCount,
+                                        cursorResources,
+                                        cursorResourceCount,
+                                        iconResources,
+                                        iconResourceCount,
+                                        dialogResources,
+                                        dialogResourceCount,
+                                        nullptr,
+                                        0,
+                                        nullptr,
+                                        0};
 
 struct ModuleRegistration {
     HMODULE module = dzhostRegisterModule(DZ_MODULE_NAME, &libraryResources);

@@ -82,8 +82,7 @@ static BOOL buildPaths(Paths *paths) {
         !endFolderName(paths->installation, GetCurrentDirectoryA(MAX_PATH, paths->installation),
                        LONGEST_RELATIVE_PATH))
         return FALSE;
-    snprintf(paths->documentation, MAX_PATH, "%sdoc/pages/", paths->installation);
-    return TRUE;
+    return snprintf(paths->documentation, MAX_PATH, "%sdoc/pages/", paths->installation) < MAX_PATH;
 }
 
 /* Writes a string value with its terminating zero counted, so every reader gets a terminated
