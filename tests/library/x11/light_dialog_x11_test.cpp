@@ -1,49 +1,17 @@
 // The light dialog on a real display: the person opens it from the scene menu with a right click
 // and the keys, drags the diffuse red trackbar's thumb to the left end, and the scene darkens.
-#include "xvfb_fixture.h"
-
-#include "scene/cscene.h"
-#include "scene/cspwhlist.h"
-#include "scene/current_scene.h"
+#include "scene_x11_fixture.h"
 
 #include <X11/keysym.h>
-
-#include <Dizivava.h>
-
 #include <thread>
 
-class LightDialogX11Test : public X11Test {
+class LightDialogX11Test : public SceneX11Test {
 protected:
     void SetUp() override {
         X11Test::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        setHandler([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            switch (message) {
-            case WM_PAINT:
-                return seOnPaint(window);
-            case WM_RBUTTONDOWN:
-                return seOnRButtonDown(window, wParam, lParam);
-            case WM_COMMAND:
-                return seOnCommand(window, wParam, lParam);
-            default:
-                return DefWindowProcA(window, message, wParam, lParam);
-            }
-        });
-        window_ = makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, nullptr, "light scene");
-        ASSERT_NE(window_, nullptr);
-        scene_ = seOnCreate(window_, "x11 lights");
-        ASSERT_NE(scene_, nullptr);
-        snBox(nullptr, {-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f}, VX_OUTSIDE);
-        xWindow_ = viewableXWindow("light scene");
-        ASSERT_NE(xWindow_, 0u);
-        pumpUntil([&] { return !GetUpdateRect(window_, nullptr, FALSE); });
-    }
-
-    void TearDown() override {
-        sceneRegistry.clear();
-        CURRENT_SCENE = ActiveScene = nullptr;
-        X11Test::TearDown();
+        openScene("light scene", 1.0f);
     }
 
     // The scene's middle as the server shows it, as the sum of its colour components.
@@ -51,10 +19,6 @@ protected:
         const unsigned long shown = pixel(xWindow_, 150, 100);
         return static_cast<int>(((shown >> 16) & 0xFF) + ((shown >> 8) & 0xFF) + (shown & 0xFF));
     }
-
-    HWND window_ = nullptr;
-    XWindow xWindow_ = 0;
-    cScene *scene_ = nullptr;
 };
 
 TEST_F(LightDialogX11Test, DraggingADiffuseTrackbarDarkensTheScene) {
