@@ -48,14 +48,21 @@ void BM_RenderAlone(benchmark::State &state) {
 }
 BENCHMARK(BM_RenderAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RenderWithViewDialog(benchmark::State &state) {
-    cScene &scene = *benchScene();
+// Opens the scene's view dialog and lets it settle; false (the benchmark skipped) when it did not open.
+bool openedViewDialog(cScene &scene, benchmark::State &state) {
     openViewDialog(scene);
     if (!IsWindow(scene.viewDialog)) {
         state.SkipWithError("no view dialog");
-        return;
+        return false;
     }
     dzhostPumpMessages(100000);
+    return true;
+}
+
+void BM_RenderWithViewDialog(benchmark::State &state) {
+    cScene &scene = *benchScene();
+    if (!openedViewDialog(scene, state))
+        return;
     for (auto _ : state) {
         frame();
     }
@@ -67,12 +74,8 @@ BENCHMARK(BM_RenderWithViewDialog)->Unit(benchmark::kMillisecond)->UseRealTime()
 // The dialog's own share of a frame: one refresh of its fields and their repaint.
 void BM_ViewDialogRefresh(benchmark::State &state) {
     cScene &scene = *benchScene();
-    openViewDialog(scene);
-    if (!IsWindow(scene.viewDialog)) {
-        state.SkipWithError("no view dialog");
+    if (!openedViewDialog(scene, state))
         return;
-    }
-    dzhostPumpMessages(100000);
     for (auto _ : state) {
         scene.eyePos[0] = scene.eyePos[0] == 0.0f ? 1.0f : 0.0f; // a field changes every time
         refreshViewDialog(scene.viewDialog);
