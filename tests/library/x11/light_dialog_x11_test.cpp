@@ -25,11 +25,7 @@ TEST_F(LightDialogX11Test, DraggingADiffuseTrackbarDarkensTheScene) {
     const int before = shownBrightness();
     ASSERT_GT(before, 60);
 
-    POINT inside = {150, 100};
-    ClientToScreen(window_, &inside);
-    moveTo(inside.x, inside.y);
-    button(Button3, true);
-    button(Button3, false);
+    rightClickMiddle();
     // Down the "3D" menu past the separator to "Setting Dialogs", into it (on "View Setting"),
     // down to "Light Setting".
     std::thread user([this] {

@@ -20,11 +20,7 @@ TEST_F(SceneMenuX11Test, AViewpointChosenFromTheMenuMovesTheCamera) {
     smViewpointAdd("far", nullptr);
     smTranslation(0, 0, 2);
 
-    POINT inside = {150, 100};
-    ClientToScreen(window_, &inside);
-    moveTo(inside.x, inside.y);
-    button(Button3, true);
-    button(Button3, false);
+    rightClickMiddle();
     // The user goes down the open menu: "Viewpoints", into it, past "Default" to "far".
     std::thread user([this] {
         if (!waitUntil([this] { return menuHasKeyboard(); }))

@@ -38,6 +38,15 @@ protected:
         pumpUntil([&] { return !GetUpdateRect(window_, nullptr, FALSE); });
     }
 
+    // The person right-clicks the middle of the window, where the scene menu opens.
+    void rightClickMiddle() {
+        POINT inside = {150, 100};
+        ClientToScreen(window_, &inside);
+        moveTo(inside.x, inside.y);
+        button(Button3, true);
+        button(Button3, false);
+    }
+
     void TearDown() override {
         sceneRegistry.clear();
         CURRENT_SCENE = ActiveScene = nullptr;
