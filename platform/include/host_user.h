@@ -10,8 +10,12 @@
  *   painting        InvalidateRect, ValidateRect, GetUpdateRect, UpdateWindow
  *   geometry        GetClientRect, GetWindowRect, ClientToScreen, ShowWindow, SetWindowPos …
  *   input           SetFocus, SetCapture, GetKeyState, virtual keys
- *   cursors, icons  LoadCursorA, SetCursor, LoadIconA
+ *   metrics         GetSystemMetrics
+ *   cursors, icons  LoadCursorA, SetCursor, LoadIconA, LoadImageA, DrawIconEx
  *   menus           LoadMenuA, CreatePopupMenu, CheckMenuItem, InsertMenuA, TrackPopupMenu …
+ *   menu bars       SetMenu, GetMenu, DrawMenuBar
+ *   accelerators    LoadAcceleratorsA, TranslateAcceleratorA, DestroyAcceleratorTable (ACCEL: host_resources.h)
+ *   strings         LoadStringA
  *   message boxes   MessageBoxA
  *
  * How the host runs messages
@@ -30,11 +34,14 @@
  *   deadlock. The owning thread runs sent messages inside GetMessageA, PeekMessageA, modal loops
  *   and its own sends. A send to a destroyed window, or to a thread that has ended, returns 0.
  * - Top-level windows have no frame drawn by the host: the window rectangle is the client area
- *   (a window manager draws its frame outside).
+ *   (a window manager draws its frame outside), except for a window's menu bar: a top-level
+ *   window with a menu (CreateWindowExA's menu, SetMenu) shows it as a bar of SM_CYMENU pixels
+ *   across the top of its rectangle, and the client area lies below it.
  */
 #ifndef DZHOST_USER_H
 #define DZHOST_USER_H
 
+#include "host_resources.h"
 #include "host_types.h"
 
 DZHOST_EXTERN_C_BEGIN
@@ -98,9 +105,13 @@ DZHOST_EXTERN_C_BEGIN
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
-/* LOWORD(lParam) of WM_SETCURSOR: where the pointer is */
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_INITMENU 0x0116
+
+/* LOWORD(lParam) of WM_SETCURSOR, wParam of WM_NCLBUTTONDOWN: where the pointer is */
 #define HTNOWHERE 0
 #define HTCLIENT 1
+#define HTMENU 5
 
 /* wParam of mouse messages */
 #define MK_LBUTTON 0x0001
@@ -439,9 +450,43 @@ DZHOST_API HCURSOR LoadCursorA(HINSTANCE module, LPCSTR name);
 DZHOST_API HCURSOR SetCursor(HCURSOR cursor); /* the previous cursor */
 DZHOST_API HCURSOR GetCursor(void);
 DZHOST_API BOOL DestroyCursor(HCURSOR cursor);
-/* A module's icon by number, loaded once and shared (DestroyIcon leaves it be). */
+/* ---- metrics -------------------------------------------------------------------------------- */
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CXICON 11
+#define SM_CYICON 12
+#define SM_CYMENU 15
+#define SM_CXSMICON 49
+#define SM_CYSMICON 50
+/* Sizes in pixels: the screen, icons (32 and 16), the height of a menu bar; 0 for other indices. */
+DZHOST_API int GetSystemMetrics(int index);
+
+/* ---- icons ----------------------------------------------------------------------------------- */
+/* A module's icon by number at the SM_CXICON size, loaded once and shared (DestroyIcon leaves it be). */
 DZHOST_API HICON LoadIconA(HINSTANCE module, LPCSTR name);
 DZHOST_API BOOL DestroyIcon(HICON icon);
+
+#define IMAGE_BITMAP 0
+#define IMAGE_ICON 1
+#define IMAGE_CURSOR 2
+#define LR_DEFAULTCOLOR 0x0000
+#define LR_DEFAULTSIZE 0x0040
+#define LR_SHARED 0x8000
+/* A module's icon (IMAGE_ICON only) with the image nearest the size asked for: cx × cy pixels, or
+ * with 0 the SM_CXICON size under LR_DEFAULTSIZE and the icon's first image without it. Shared as
+ * LoadIconA's are. */
+DZHOST_API HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+
+#define DI_MASK 0x0001
+#define DI_IMAGE 0x0002
+#define DI_NORMAL 0x0003
+#define DI_DEFAULTSIZE 0x0008
+/* Draws the icon's image at (x, y), scaled to width × height (0: the image's own size, or the
+ * SM_CXICON size with DI_DEFAULTSIZE). Pixels the mask leaves are not touched; `step` and
+ * `flickerFreeBrush` are not used. */
+DZHOST_API BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
+                           HBRUSH flickerFreeBrush, UINT flags);
+DZHOST_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
 /* ---- menus ----------------------------------------------------------------------------------- */
 #define MF_INSERT 0x00000000L
@@ -504,6 +549,32 @@ DZHOST_API BOOL RemoveMenu(HMENU menu, UINT item, UINT flags); /* keeps a popup 
  * 0 when the menu was dismissed. Sent messages keep running while the menu is open. */
 DZHOST_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                                const RECT *ignored);
+
+/* ---- menu bars ------------------------------------------------------------------------------- */
+/* A top-level window's menu bar: the popups of `menu` side by side across the top of the window,
+ * their texts with underlined letters ("&About"). A click on an item, Alt or F10 (then the arrow
+ * keys, Enter and Escape) or Alt with an underlined letter opens its popup; WM_INITMENUPOPUP is
+ * sent before it opens, and the chosen command comes as WM_COMMAND (id, 0) to the window. The
+ * window owns the menu: DestroyWindow destroys it. SetMenu with null removes the bar (the old
+ * menu is not destroyed). Setting or removing the bar moves the client area (WM_SIZE). */
+DZHOST_API BOOL SetMenu(HWND window, HMENU menu);
+DZHOST_API HMENU GetMenu(HWND window); /* null for none and for child windows */
+/* Draws the bar again after its menu changed. */
+DZHOST_API BOOL DrawMenuBar(HWND window);
+
+/* ---- accelerators ---------------------------------------------------------------------------- */
+/* A copy of the module's accelerator table; DestroyAcceleratorTable frees it. */
+DZHOST_API HACCEL LoadAcceleratorsA(HINSTANCE module, LPCSTR name);
+/* When `message` is a WM_KEYDOWN or WM_SYSKEYDOWN (WM_CHAR, WM_SYSCHAR for character entries) of
+ * an entry of the table, sends WM_COMMAND (cmd, 1) to `window` and returns nonzero; the message
+ * is then not to be translated and dispatched. */
+DZHOST_API int TranslateAcceleratorA(HWND window, HACCEL table, LPMSG message);
+DZHOST_API BOOL DestroyAcceleratorTable(HACCEL table);
+
+/* ---- strings --------------------------------------------------------------------------------- */
+/* Copies the module's string `id` into buffer (at most bufferSize - 1 bytes and a zero) and returns
+ * the bytes copied; 0 (and an empty buffer) when the module has no such string. */
+DZHOST_API int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int bufferSize);
 
 /* ---- message boxes --------------------------------------------------------------------------- */
 #define MB_OK 0x00000000L

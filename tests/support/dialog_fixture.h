@@ -30,7 +30,7 @@ inline const HOSTDIALOGRESOURCE kDialogs[] = {
 };
 
 inline HMODULE dialogModule() {
-    static const HOSTRESOURCES resources = {nullptr, 0, nullptr, 0, nullptr, 0, kDialogs, 1};
+    static const HOSTRESOURCES resources = {nullptr, 0, nullptr, 0, nullptr, 0, kDialogs, 1, nullptr, 0, nullptr, 0};
     static HMODULE module = dzhostRegisterModule("DialogTests.dll", &resources);
     return module;
 }

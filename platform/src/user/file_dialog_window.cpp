@@ -44,7 +44,7 @@ constexpr WORD kDialogId = 1;
 const HOSTDIALOGRESOURCE kDialogs[] = {
     {kDialogId, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 260, 172, "Open",
      "MS Sans Serif", 8, kItems, static_cast<int>(sizeof kItems / sizeof kItems[0])}};
-const HOSTRESOURCES kResources = {nullptr, 0, nullptr, 0, nullptr, 0, kDialogs, 1};
+const HOSTRESOURCES kResources = {nullptr, 0, nullptr, 0, nullptr, 0, kDialogs, 1, nullptr, 0, nullptr, 0};
 
 HMODULE dialogModule() {
     static HMODULE module = dzhostRegisterModule("dzhost-file-dialog", &kResources);

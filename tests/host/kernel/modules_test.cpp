@@ -32,7 +32,7 @@ std::string moduleFile(HMODULE module) {
     return std::string(buffer, length);
 }
 
-const HOSTRESOURCES testResources = {nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
+const HOSTRESOURCES testResources = {nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
 } // namespace
 

@@ -9,7 +9,7 @@
 namespace {
 
 const HOSTCURSORRESOURCE kCursors[] = {{112, 16, 15, {}, {}}, {109, 11, 10, {}, {}}};
-const HOSTRESOURCES kResources = {nullptr, 0, kCursors, 2, nullptr, 0, nullptr, 0};
+const HOSTRESOURCES kResources = {nullptr, 0, kCursors, 2, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
 class CursorTest : public HostTest {
 protected:

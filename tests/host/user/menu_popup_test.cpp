@@ -19,7 +19,7 @@ const HOSTMENUITEM kThreeD[] = {{MF_STRING, 1, "Stop Motion", nullptr},
 const HOSTMENUITEM kTwoD[] = {{MF_STRING, 2, "Save As ", nullptr}, {}};
 const HOSTMENUITEM kBar[] = {{MF_POPUP, 0, "3D", kThreeD}, {MF_POPUP, 0, "2D", kTwoD}, {}};
 const HOSTMENURESOURCE kMenus[] = {{1, kBar}};
-const HOSTRESOURCES kResources = {kMenus, 1, nullptr, 0, nullptr, 0, nullptr, 0};
+const HOSTRESOURCES kResources = {kMenus, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
 // What the popup responder was asked, and what it answers.
 struct PopupScript {

@@ -28,7 +28,7 @@ const HOSTMENUITEM kThreeD[] = {{MF_POPUP, 0, "Shade Mode", kShade},
 const HOSTMENUITEM kTwoD[] = {{MF_POPUP, 0, "Help", kHelp}, {MF_STRING, 2, "Save As ", nullptr}, {}};
 const HOSTMENUITEM kBar[] = {{MF_POPUP, 0, "3D", kThreeD}, {MF_POPUP, 0, "2D", kTwoD}, {}};
 const HOSTMENURESOURCE kMenus[] = {{1, kBar}};
-const HOSTRESOURCES kResources = {kMenus, 1, nullptr, 0, nullptr, 0, nullptr, 0};
+const HOSTRESOURCES kResources = {kMenus, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
 const UINT kNone = static_cast<UINT>(-1);
 

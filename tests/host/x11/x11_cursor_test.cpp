@@ -33,7 +33,7 @@ protected:
         int eventBase, errorBase;
         ASSERT_TRUE(XFixesQueryExtension(x_, &eventBase, &errorBase));
         cursors_[0] = squaresCursor();
-        resources_ = HOSTRESOURCES{nullptr, 0, cursors_, 1, nullptr, 0, nullptr, 0};
+        resources_ = HOSTRESOURCES{nullptr, 0, cursors_, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
         module_ = dzhostRegisterModule("X11CursorTest.dll", &resources_);
         ASSERT_NE(module_, nullptr);
         window_ = makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100, nullptr, "cursor");
