@@ -4,7 +4,7 @@
  * Index
  *   records         LOGPEN, LOGBRUSH, LOGFONTA, TEXTMETRICA, BITMAP, BITMAPINFOHEADER, RGBQUAD,
  *                   BITMAPINFO, BITMAPFILEHEADER, LOGPALETTE, PAINTSTRUCT
- *   device contexts GetDC, ReleaseDC, BeginPaint, EndPaint, CreateCompatibleDC, DeleteDC, SaveDC …
+ *   device contexts GetDC, GetWindowDC, ReleaseDC, BeginPaint, EndPaint, CreateCompatibleDC, DeleteDC, SaveDC …
  *   objects         GetStockObject, SelectObject, DeleteObject, GetObjectA, Create* for each kind
  *   state           colours, background mode, mix mode (ROP2), fill mode, text alignment, position
  *   drawing         LineTo … Polygon, Rectangle, Ellipse, Arc, Pie, Chord, FillRect, SetPixel
@@ -165,6 +165,8 @@ typedef struct tagPAINTSTRUCT {
  * keeps its selections and modes; otherwise each GetDC gives a fresh DC that ReleaseDC ends.
  * GetDC(NULL) is the screen. */
 DZHOST_API HDC GetDC(HWND window);
+/* The DC of the whole window, its menu bar included; (0, 0) is the window's corner. */
+DZHOST_API HDC GetWindowDC(HWND window);
 DZHOST_API int ReleaseDC(HWND window, HDC dc);
 /* Validates the update region (sending WM_ERASEBKGND first when the erase flag is set). */
 DZHOST_API HDC BeginPaint(HWND window, LPPAINTSTRUCT paint);

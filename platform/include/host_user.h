@@ -556,7 +556,7 @@ DZHOST_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserve
  * keys, Enter and Escape) or Alt with an underlined letter opens its popup; WM_INITMENUPOPUP is
  * sent before it opens, and the chosen command comes as WM_COMMAND (id, 0) to the window. The
  * window owns the menu: DestroyWindow destroys it. SetMenu with null removes the bar (the old
- * menu is not destroyed). Setting or removing the bar moves the client area (WM_SIZE). */
+ * menu is not destroyed). Setting or removing the bar moves the client area (WM_MOVE, WM_SIZE). */
 DZHOST_API BOOL SetMenu(HWND window, HMENU menu);
 DZHOST_API HMENU GetMenu(HWND window); /* null for none and for child windows */
 /* Draws the bar again after its menu changed. */

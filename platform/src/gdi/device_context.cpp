@@ -53,9 +53,10 @@ DeviceContextState defaultState(DeviceContext::Kind kind) {
     return state;
 }
 
-HDC makeDC(DeviceContext::Kind kind, HWND window, bool ownDC) {
+HDC makeDC(DeviceContext::Kind kind, HWND window, bool ownDC, bool wholeWindow = false) {
     auto dc = std::make_shared<DeviceContext>();
     dc->kind = kind;
+    dc->wholeWindow = wholeWindow;
     dc->window = window;
     dc->ownDC = ownDC;
     dc->state = defaultState(kind);
@@ -100,16 +101,18 @@ bool drawTargetOf(const DeviceContext &dc, DrawTarget &target) {
     auto top = topLevelOfLocked(window);
     if (!top || top->surface.pixels.empty())
         return false;
-    POINT origin = clientOriginLocked(*window);
-    POINT topOrigin = clientOriginLocked(*top);
+    // The picture is the top-level window's whole rectangle, its menu bar included.
+    POINT topOrigin = windowOriginLocked(*top);
+    POINT origin = dc.wholeWindow ? windowOriginLocked(*window) : clientOriginLocked(*window);
     target.pixels = top->surface.pixels.data();
     target.width = top->surface.width;
     target.height = top->surface.height;
     target.origin = POINT{origin.x - topOrigin.x, origin.y - topOrigin.y};
-    RECT client{target.origin.x, target.origin.y, target.origin.x + window->width(),
-                target.origin.y + window->height()};
+    int width = dc.wholeWindow ? window->width() : window->clientWidth();
+    int height = dc.wholeWindow ? window->height() : window->clientHeight();
+    RECT area{target.origin.x, target.origin.y, target.origin.x + width, target.origin.y + height};
     RECT picture{0, 0, target.width, target.height};
-    IntersectRect(&target.clip, &client, &picture);
+    IntersectRect(&target.clip, &area, &picture);
     target.window = top->handle;
     return true;
 }
@@ -135,6 +138,14 @@ HDC GetDC(HWND window) {
     if (!findDC(own))
         own = makeDC(DeviceContext::Kind::Window, window, true);
     return own;
+}
+
+HDC GetWindowDC(HWND window) {
+    if (!window)
+        return GetDC(nullptr);
+    if (!IsWindow(window))
+        return nullptr;
+    return makeDC(DeviceContext::Kind::Window, window, false, true);
 }
 
 int ReleaseDC(HWND window, HDC handle) {

@@ -33,8 +33,9 @@ struct DeviceContext : HostObject {
     enum class Kind { Window, Screen, Memory };
     Kind kind = Kind::Memory;
     HDC handle = nullptr;
-    HWND window = nullptr; // window DCs
-    bool ownDC = false;    // a CS_OWNDC window's DC: ReleaseDC keeps it
+    HWND window = nullptr;    // window DCs
+    bool ownDC = false;       // a CS_OWNDC window's DC: ReleaseDC keeps it
+    bool wholeWindow = false; // GetWindowDC: draws on the whole window, its menu bar included
     DeviceContextState state;
     std::vector<DeviceContextState> saved;
 };

@@ -1,6 +1,7 @@
 // What a window does with the messages its procedure leaves to the system.
 #include "display/display.h"
 #include "host_gdi.h"
+#include "user/menu_bar.h"
 #include "user/window.h"
 
 #include <algorithm>
@@ -101,6 +102,11 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_SETCURSOR:
         return setCursorFromClass(window, lParam);
+    case WM_NCLBUTTONDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+        return menuBarMessage(window, message, wParam, lParam);
     default:
         return 0;
     }

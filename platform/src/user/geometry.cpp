@@ -3,6 +3,7 @@
 #include "host_kernel.h"
 #include "user/console_window.h"
 #include "user/input_state.h"
+#include "user/menu_bar.h"
 #include "user/paint.h"
 #include "user/window.h"
 
@@ -32,6 +33,12 @@ BOOL mapPoint(HWND handle, LPPOINT point, int sign) {
     return TRUE;
 }
 
+POINT clientOriginOf(HWND handle) {
+    POINT origin{0, 0};
+    ClientToScreen(handle, &origin);
+    return origin;
+}
+
 } // namespace
 
 BOOL GetClientRect(HWND handle, LPRECT rect) {
@@ -39,7 +46,7 @@ BOOL GetClientRect(HWND handle, LPRECT rect) {
     if (!window || !rect)
         return FALSE;
     UserLock lock(userMutex());
-    *rect = RECT{0, 0, window->width(), window->height()};
+    *rect = RECT{0, 0, window->clientWidth(), window->clientHeight()};
     return TRUE;
 }
 
@@ -48,7 +55,7 @@ BOOL GetWindowRect(HWND handle, LPRECT rect) {
     if (!window || !rect)
         return FALSE;
     UserLock lock(userMutex());
-    POINT origin = clientOriginLocked(*window);
+    POINT origin = windowOriginLocked(*window);
     *rect = RECT{origin.x, origin.y, origin.x + window->width(), origin.y + window->height()};
     return TRUE;
 }
@@ -122,14 +129,21 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
         }
     }
     bool topLevel = !window->isChild();
+    if (topLevel && sized)
+        drawMenuBar(handle); // the resized picture lost it
     if (topLevel && (moved || sized))
         display().moveWindow(handle, rect);
     if (topLevel && !(flags & SWP_NOZORDER) && insertAfter != HWND_BOTTOM && insertAfter != HWND_NOTOPMOST)
         display().raiseWindow(handle);
-    if (moved)
-        SendMessageA(handle, WM_MOVE, 0, MAKELPARAM(rect.left, rect.top));
-    if (sized)
-        SendMessageA(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.right - rect.left, rect.bottom - rect.top));
+    if (moved) {
+        POINT client = clientOriginOf(handle);
+        SendMessageA(handle, WM_MOVE, 0, MAKELPARAM(client.x, client.y));
+    }
+    if (sized) {
+        RECT client{};
+        GetClientRect(handle, &client);
+        SendMessageA(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    }
     if (flags & SWP_SHOWWINDOW)
         ShowWindow(handle, SW_SHOW);
     else if (flags & SWP_HIDEWINDOW)

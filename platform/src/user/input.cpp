@@ -25,7 +25,8 @@ LastClick &lastClickLocked() {
 
 // Scan codes of the keys of a standard keyboard, for the key-flag word.
 BYTE scanCodeOf(UINT virtualKey) {
-    static const char *letters = "\x1e\x30\x2e\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32\x31\x18\x19\x10\x13\x1f\x14\x16\x2f\x11\x2d\x15\x2c";
+    static const char *letters = "\x1e\x30\x2e\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32\x31\x18\x19\x10\x13"
+                                 "\x1f\x14\x16\x2f\x11\x2d\x15\x2c";
     if (virtualKey >= 'A' && virtualKey <= 'Z')
         return static_cast<BYTE>(letters[virtualKey - 'A']);
     if (virtualKey >= '1' && virtualKey <= '9')
@@ -137,6 +138,13 @@ std::shared_ptr<Window> windowAtLocked(const std::shared_ptr<Window> &window, PO
     return window;
 }
 
+// Whether a screen point lies on the menu bar of the top-level window.
+bool onMenuBarLocked(const Window &top, POINT screen) {
+    POINT corner = windowOriginLocked(top);
+    RECT bar{corner.x, corner.y, corner.x + top.width(), corner.y + top.nonClientTop};
+    return PtInRect(&bar, screen) != FALSE;
+}
+
 bool isDescendantOrSelfLocked(HWND candidate, HWND ancestor) {
     for (auto window = findWindowLocked(candidate); window; window = findWindowLocked(window->parent))
         if (window->handle == ancestor)
@@ -172,6 +180,14 @@ bool deliverMouse(HWND handle, UINT message, POINT client) {
     state.cursor = screen;
     if (auto capture = findWindowLocked(state.capture)) {
         window = capture;
+    } else if (auto top = topLevelOfLocked(window); onMenuBarLocked(*top, screen)) {
+        // The bar is the window system's: a press there opens its menu, nothing reaches the client.
+        updateButtonLocked(message);
+        if (message == WM_LBUTTONDOWN && !(top->style & WS_DISABLED))
+            postToQueueLocked(*top->queue,
+                              QueuedMessage(stampedMessageLocked(top->handle, WM_NCLBUTTONDOWN, HTMENU,
+                                                                 MAKELPARAM(screen.x, screen.y))));
+        return true;
     } else {
         window = windowAtLocked(window, screen);
         if (window->style & WS_DISABLED)
@@ -220,6 +236,12 @@ bool deliverKey(HWND handle, UINT virtualKey, bool down, int character) {
     queued.character = character;
     postToQueueLocked(*window->queue, std::move(queued));
     return true;
+}
+
+POINT clientPointOfWindowPoint(HWND handle, POINT windowPoint) {
+    UserLock lock(userMutex());
+    auto window = findWindowLocked(handle);
+    return POINT{windowPoint.x, windowPoint.y - (window ? window->nonClientTop : 0)};
 }
 
 void syncModifierKeys(bool shift, bool control) {

@@ -9,6 +9,9 @@ namespace dzhost {
 
 // A mouse message at a client point of `window`; a captured mouse goes to the capture window.
 bool deliverMouse(HWND window, UINT message, POINT client);
+// A point of a top-level window, from its corner (as a display sees it), in client coordinates:
+// above the client area when the window has a menu bar.
+POINT clientPointOfWindowPoint(HWND window, POINT windowPoint);
 // A key down (a repeat when already down) or up; the key message goes to the focus window when
 // it lies in `window`'s top-level window, else to `window`. `character` is what the display's
 // keyboard gives, or kCharacterFromLayout / kNoCharacter.

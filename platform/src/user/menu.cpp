@@ -64,6 +64,21 @@ std::optional<MenuItemPlace> findMenuItem(HMENU menu, UINT item, UINT flags) {
     return found ? findMenuItem(found, item, flags) : std::nullopt;
 }
 
+bool offersCommand(const Menu &menu, UINT command) {
+    for (const MenuItem &item : menu.items) {
+        if (item.flags & (MF_GRAYED | MF_DISABLED))
+            continue;
+        if (item.flags & MF_POPUP) {
+            std::shared_ptr<Menu> submenu = findHandle<Menu>(item.submenu);
+            if (submenu && offersCommand(*submenu, command))
+                return true;
+        } else if (!(item.flags & MF_SEPARATOR) && item.id == command) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace dzhost
 
 using namespace dzhost;

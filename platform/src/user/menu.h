@@ -53,4 +53,9 @@ std::optional<MenuItemPlace> findMenuItem(const std::shared_ptr<Menu> &menu, UIN
 // The same from a handle; ERROR_INVALID_MENU_HANDLE when it names no menu.
 std::optional<MenuItemPlace> findMenuItem(HMENU menu, UINT item, UINT flags);
 
+// Whether a person could choose `command` from the menu: an enabled command item of the menu,
+// or of a popup reached through enabled popup items. A menu shown to a person counts a choice
+// only when the menu, as it is after the choice, offers it.
+bool offersCommand(const Menu &menu, UINT command);
+
 } // namespace dzhost

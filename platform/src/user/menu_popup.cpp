@@ -6,27 +6,6 @@
 
 using namespace dzhost;
 
-namespace {
-
-// Whether a person could choose `command` from the menu: an enabled command item of the menu,
-// or of a popup reached through enabled popup items.
-bool offersCommand(const Menu &menu, UINT command) {
-    for (const MenuItem &item : menu.items) {
-        if (item.flags & (MF_GRAYED | MF_DISABLED))
-            continue;
-        if (item.flags & MF_POPUP) {
-            std::shared_ptr<Menu> submenu = findHandle<Menu>(item.submenu);
-            if (submenu && offersCommand(*submenu, command))
-                return true;
-        } else if (!(item.flags & MF_SEPARATOR) && item.id == command) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT *ignored) {
     {
         MenuLock lock = lockMenus();

@@ -6,7 +6,7 @@
 namespace dzhost {
 namespace {
 
-RECT clientRectLocked(const Window &window) { return RECT{0, 0, window.width(), window.height()}; }
+RECT clientRectLocked(const Window &window) { return RECT{0, 0, window.clientWidth(), window.clientHeight()}; }
 
 // The update region minus `rect`, as a bounding rectangle: only a cut that spans a whole
 // side shrinks it.

@@ -49,7 +49,7 @@ std::shared_ptr<Window> topLevelOfLocked(const std::shared_ptr<Window> &window) 
 }
 
 POINT clientOriginLocked(const Window &window) {
-    POINT origin{window.rect.left, window.rect.top};
+    POINT origin{window.rect.left, window.rect.top + window.nonClientTop};
     if (window.isChild()) {
         if (auto parent = findWindowLocked(window.parent)) {
             POINT parentOrigin = clientOriginLocked(*parent);
@@ -57,6 +57,12 @@ POINT clientOriginLocked(const Window &window) {
             origin.y += parentOrigin.y;
         }
     }
+    return origin;
+}
+
+POINT windowOriginLocked(const Window &window) {
+    POINT origin = clientOriginLocked(window);
+    origin.y -= window.nonClientTop;
     return origin;
 }
 

@@ -8,6 +8,7 @@
 #include "user/thread_queue.h"
 #include "user/user_lock.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,9 @@ struct Window : HostObject {
     std::vector<unsigned char> extraBytes;
     std::shared_ptr<ThreadQueue> queue; // the owning thread's
 
-    RECT rect{};    // screen coordinates for top-level windows, parent client coordinates for children
+    RECT rect{};          // screen coordinates for top-level windows, parent client coordinates for children
+    int nonClientTop = 0; // the menu bar's height above the client area; 0 without a bar and for children
+    int menuBarSelected = -1; // the bar item shown highlighted while its menu is in use
     bool visible = false;
     bool destroying = false;
     bool destroyed = false;
@@ -58,6 +61,10 @@ struct Window : HostObject {
     bool isChild() const { return (style & WS_CHILD) != 0; }
     int width() const { return rect.right - rect.left; }
     int height() const { return rect.bottom - rect.top; }
+    int clientWidth() const { return width(); }
+    int clientHeight() const { return std::max(height() - nonClientTop, 0); }
+    // The top-level window's menu bar: its menu, shown across the top.
+    HMENU menuBar() const { return isChild() ? nullptr : menuOrId; }
 };
 
 // Live windows in creation order; top-level z-order is kept by moving windows to the front.
@@ -74,6 +81,8 @@ LRESULT callWindowProcedure(const std::shared_ptr<Window> &window, UINT message,
 std::shared_ptr<Window> topLevelOfLocked(const std::shared_ptr<Window> &window);
 // The client origin in screen coordinates.
 POINT clientOriginLocked(const Window &window);
+// The window's corner in screen coordinates (above the menu bar for a window that has one).
+POINT windowOriginLocked(const Window &window);
 // Visible together with all its parents.
 bool reallyVisibleLocked(const Window &window);
 

@@ -2,6 +2,8 @@
 #include "host_kernel.h"
 #include "user/controls/control.h"
 #include "user/input_state.h"
+#include "user/menu.h"
+#include "user/menu_bar.h"
 #include "user/paint.h"
 #include "user/window.h"
 #include "user/window_class.h"
@@ -79,10 +81,12 @@ void finishDestroy(HWND handle) {
         return;
     callWindowProcedure(window, WM_NCDESTROY, 0, 0);
     bool topLevel;
+    HMENU menuBar;
     {
         UserLock lock(userMutex());
         window->destroyed = true;
         topLevel = !window->isChild();
+        menuBar = window->menuBar();
         forgetWindowLocked(handle);
         HandleTable::instance().remove(handle);
         auto &windows = windowList();
@@ -90,6 +94,8 @@ void finishDestroy(HWND handle) {
     }
     if (topLevel)
         display().destroyWindow(handle);
+    if (menuBar) // the window owns its menu
+        DestroyMenu(menuBar);
 }
 
 } // namespace
@@ -100,6 +106,8 @@ using namespace dzhost;
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter) {
     registerSystemClasses();
+    bool hasMenuBar = !(style & WS_CHILD) && findHandle<Menu>(menu);
+    int barHeight = hasMenuBar ? menuBarHeight() : 0;
     std::shared_ptr<Window> window;
     {
         UserLock lock(userMutex());
@@ -118,6 +126,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         }
         window = makeWindow(windowClass, exStyle, windowName, style, x, y, width, height, parent, menu, instance);
         window->handle = addHandle<HWND>(window);
+        window->nonClientTop = std::min(barHeight, window->height());
         if (!window->isChild())
             window->surface.resize(window->width(), window->height());
         windowList().push_back(window);
@@ -125,6 +134,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     HWND handle = window->handle;
     if (!window->isChild())
         display().createWindow(handle, window->rect, window->text);
+    if (hasMenuBar)
+        drawMenuBar(handle);
 
     CREATESTRUCTA create{};
     create.lpCreateParams = parameter;
@@ -149,9 +160,13 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
     if (!IsWindow(handle))
         return nullptr; // destroyed while being created
-    callWindowProcedure(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->width(), window->height()));
-    // Top-level windows have no frame, so the client origin is the window's own corner.
-    callWindowProcedure(window, WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
+    RECT client{};
+    GetClientRect(handle, &client);
+    callWindowProcedure(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    // Top-level windows have no frame: the client origin is the window's corner, or below its menu bar.
+    POINT clientOrigin{0, 0};
+    ClientToScreen(handle, &clientOrigin);
+    callWindowProcedure(window, WM_MOVE, 0, MAKELPARAM(clientOrigin.x, clientOrigin.y));
     if (style & WS_VISIBLE)
         ShowWindow(handle, SW_SHOW);
     return IsWindow(handle) ? handle : nullptr;

@@ -35,7 +35,7 @@ std::function<void()> pointerDelivery(HWND window, UINT message, int x, int y, u
         if (!IsWindowEnabled(window))
             return;
         syncModifierKeys((state & ShiftMask) != 0, (state & ControlMask) != 0);
-        deliverMouse(window, message, POINT{x, y});
+        deliverMouse(window, message, clientPointOfWindowPoint(window, POINT{x, y}));
     };
 }
 
