@@ -12,26 +12,32 @@
 
 namespace {
 
-// What the person saw of a modal dialog before pressing its OK.
-struct SeenDialog {
-    int count = 0;
-    std::string caption;
-    std::vector<std::string> texts; // the controls' texts in order
+// The person at the screen: chooses the first item of every popup menu, and reads every modal
+// dialog before pressing its OK.
+struct Person {
+    int popups = 0;
+    int dialogs = 0;
+    std::string caption;            // of the last dialog
+    std::vector<std::string> texts; // its controls' texts in order
 };
 
-DZHOSTRESPONDER dialogResponder(SeenDialog &seen) {
+DZHOSTRESPONDER responderFor(Person &person) {
     DZHOSTRESPONDER responder = {};
-    responder.context = &seen;
+    responder.context = &person;
+    responder.popupMenu = [](void *context, HMENU menu, UINT, int, int, HWND) -> UINT {
+        ++static_cast<Person *>(context)->popups;
+        return GetMenuItemID(menu, 0);
+    };
     responder.dialog = [](void *context, HWND dialog) -> int {
-        auto &s = *static_cast<SeenDialog *>(context);
+        auto &p = *static_cast<Person *>(context);
         char text[64] = "";
-        ++s.count;
+        ++p.dialogs;
         GetWindowTextA(dialog, text, sizeof text);
-        s.caption = text;
-        s.texts.clear();
+        p.caption = text;
+        p.texts.clear();
         for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
             GetWindowTextA(control, text, sizeof text);
-            s.texts.push_back(text);
+            p.texts.push_back(text);
         }
         SendMessageA(dialog, WM_COMMAND, IDOK, reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
         return 0;
@@ -53,14 +59,15 @@ TEST_F(DemoTest, TheFrameHasTheDemosTitleAndTheSceneItsName) {
 
 // F1, through the frame's accelerator table, opens the modal About dialog; its OK closes it.
 TEST_F(DemoTest, F1OpensTheAboutDialogAndItsOKClosesIt) {
-    SeenDialog seen;
-    const DZHOSTRESPONDER responder = dialogResponder(seen);
+    Person person;
+    const DZHOSTRESPONDER responder = responderFor(person);
     dzhostSetResponder(&responder);
     key(VK_F1, true);
     key(VK_F1, false);
-    ASSERT_EQ(seen.count, 1);
-    EXPECT_EQ(seen.caption, "About MFC Example");
-    EXPECT_EQ(seen.texts, aboutTexts);
+    ASSERT_EQ(person.dialogs, 1);
+    EXPECT_EQ(person.popups, 0);
+    EXPECT_EQ(person.caption, "About MFC Example");
+    EXPECT_EQ(person.texts, aboutTexts);
     EXPECT_TRUE(IsWindowEnabled(window_)) << "the modal dialog has ended";
 }
 
@@ -167,4 +174,51 @@ TEST_F(DemoTest, ACapturedDragPastTheEdgeTurnsTheCameraByTheDistanceMoved) {
         ReleaseCapture();
         smResetPos();
     }
+}
+
+// The frame's menu bar is menu 128: its "&About" popup holds the About command.
+TEST_F(DemoTest, TheFrameShowsMenu128AsItsMenuBar) {
+    const HMENU bar = GetMenu(window_);
+    ASSERT_NE(bar, nullptr);
+    char text[64] = "";
+    GetMenuStringA(bar, 0, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&About");
+    GetMenuStringA(GetSubMenu(bar, 0), 0, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&About Dizivava with MFC");
+    EXPECT_EQ(GetMenuItemID(GetSubMenu(bar, 0), 0), 57664u);
+    RECT client;
+    GetClientRect(window_, &client);
+    EXPECT_EQ(client.right, 500);
+    EXPECT_EQ(client.bottom, 350 - GetSystemMetrics(SM_CYMENU)) << "the client area lies below the bar";
+}
+
+// The menu bar opens the About dialog: a click on "&About", Alt with its underlined letter, or
+// F10 and Enter open the popup, whose item brings the dialog; its OK closes it.
+TEST_F(DemoTest, TheMenuBarOpensTheAboutDialog) {
+    Person person;
+    const DZHOSTRESPONDER responder = responderFor(person);
+    dzhostSetResponder(&responder);
+
+    const int bar = GetSystemMetrics(SM_CYMENU);
+    mouse(WM_LBUTTONDOWN, 10, -bar / 2);
+    mouse(WM_LBUTTONUP, 10, -bar / 2);
+    EXPECT_EQ(person.popups, 1) << "a click on the bar's item";
+    EXPECT_EQ(person.dialogs, 1);
+
+    // The keys go in at once: once the bar has the keyboard, its menu loop takes the next ones.
+    const auto type = [this](std::initializer_list<std::pair<UINT, BOOL>> keys) {
+        for (const auto &[virtualKey, down] : keys) {
+            ASSERT_TRUE(dzhostInjectKey(window_, virtualKey, down));
+        }
+        pump();
+    };
+    type({{VK_MENU, TRUE}, {'A', TRUE}, {'A', FALSE}, {VK_MENU, FALSE}});
+    EXPECT_EQ(person.popups, 2) << "Alt+A";
+    EXPECT_EQ(person.dialogs, 2);
+
+    type({{VK_F10, TRUE}, {VK_F10, FALSE}, {VK_RETURN, TRUE}, {VK_RETURN, FALSE}});
+    EXPECT_EQ(person.popups, 3) << "F10, Enter";
+    EXPECT_EQ(person.dialogs, 3);
+    EXPECT_EQ(person.caption, "About MFC Example");
+    EXPECT_EQ(person.texts, aboutTexts);
 }
