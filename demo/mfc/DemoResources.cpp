@@ -33,10 +33,9 @@ constexpr DWORD colourOf(char pixel) {
     }
 }
 
-// Pixel (x, y) of an image `scale` times the tile's size, into its colours and and mask (rows of
-// size / 8 bytes, most significant bit leftmost).
-template <class Image>
-constexpr void drawTile(Image &image, int scale) {
+// Draws the tile into an image `scale` times its size: the colours, and the and mask (rows of
+// size / 8 bytes, most significant bit leftmost) over the transparent pixels.
+template <class Image> constexpr void drawTile(Image &image, int scale) {
     const int size = smallSize * scale, maskRowBytes = size / 8;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -95,5 +94,5 @@ const HOSTSTRINGRESOURCE strings[] = {{titleString, " Dizivava: MFC Example"},
 
 } // namespace
 
-const HOSTRESOURCES demoResources = {menus,   1, nullptr, 0, icons, 1, dialogs, 1, acceleratorTables, 1,
-                                     strings, 2};
+const HOSTRESOURCES demoResources = {menus,   1, nullptr,           0, icons,   1,
+                                     dialogs, 1, acceleratorTables, 1, strings, 2};

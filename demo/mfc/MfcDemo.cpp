@@ -16,12 +16,13 @@ BOOL CDemoApp::initInstance() {
     Enable3dControls();
     // The scene draws every pixel of the window with OpenGL on its own device context: no cursor
     // or background of the class's own.
-    const char *frameClass = CFrameWnd::registerClass(CS_VREDRAW | CS_HREDRAW | CS_OWNDC, nullptr, nullptr,
-                                                      LoadIconA(instance(), MAKEINTRESOURCEA(frameResources)));
+    const char *frameClass =
+        CFrameWnd::registerClass(CS_VREDRAW | CS_HREDRAW | CS_OWNDC, nullptr, nullptr,
+                                 LoadIconA(instance(), MAKEINTRESOURCEA(frameResources)));
     char title[64] = "";
     LoadStringA(instance(), titleString, title, sizeof title);
     if (!frameClass || !frame_.create(frameClass, title, WS_OVERLAPPEDWINDOW, RECT{4, 240, 504, 590}, nullptr,
-                                         MAKEINTRESOURCEA(frameResources))) {
+                                      MAKEINTRESOURCEA(frameResources))) {
         return FALSE;
     }
     mainWindow = &frame_;

@@ -92,7 +92,8 @@ LRESULT CALLBACK CFrameWnd::windowProcedure(HWND window, UINT message, WPARAM wP
 LRESULT CFrameWnd::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     for (const MessageMapEntry &entry : messageMap()) {
-        if (entry.message != message || (message == WM_COMMAND && (id < entry.firstId || id > entry.lastId))) {
+        if (entry.message != message ||
+            (message == WM_COMMAND && (id < entry.firstId || id > entry.lastId))) {
             continue;
         }
         const LRESULT result = entry.dispatch(*this, wParam, lParam);

@@ -5,8 +5,8 @@
 // the window and runs the first entry that matches. Messages without an entry get the default
 // window procedure.
 //
-//   const char *frameClass = CFrameWnd::registerClass(CS_HREDRAW | CS_VREDRAW, nullptr, nullptr, icon);
-//   frame->create(frameClass, "Title", WS_OVERLAPPEDWINDOW, {4, 240, 504, 590}, nullptr, MAKEINTRESOURCE(128));
+//   const char *name = CFrameWnd::registerClass(CS_HREDRAW | CS_VREDRAW, nullptr, nullptr, icon);
+//   frame->create(name, "Title", WS_OVERLAPPEDWINDOW, {4, 240, 504, 590}, nullptr, MAKEINTRESOURCE(128));
 //
 // Ownership: the application owns its frame objects; a frame object must outlive its window.
 // Destroying the application's main window ends the message loop.
@@ -35,9 +35,9 @@ public:
     BOOL create(const char *className, const char *title, DWORD style, const RECT &rect, HWND parent,
                 LPCSTR resourceName);
 
-    HWND handle() const { return window_; }             // null before create and after destruction
+    HWND handle() const { return window_; }               // null before create and after destruction
     HACCEL accelerators() const { return accelerators_; } // null without a table
-    bool hasPainted() const { return painted_; }         // a WM_PAINT has run since create
+    bool hasPainted() const { return painted_; }          // a WM_PAINT has run since create
 
 protected:
     // The frame class's entries; the default has none (every message goes to the default).

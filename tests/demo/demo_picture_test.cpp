@@ -20,8 +20,9 @@ struct DemoText {
     float x, y, z, width;
 };
 
-const DemoText demoTexts[] = {
-    {"Dizivava", -2.0f, 0.8f, 0.5f, 4.0f}, {"with", -0.8f, -0.2f, 0.5f, 1.6f}, {"MFC in VC++", -2.5f, -1.3f, 0.5f, 5.0f}};
+const DemoText demoTexts[] = {{"Dizivava", -2.0f, 0.8f, 0.5f, 4.0f},
+                              {"with", -0.8f, -0.2f, 0.5f, 1.6f},
+                              {"MFC in VC++", -2.5f, -1.3f, 0.5f, 5.0f}};
 
 // Lit by the diffuse (1, 0.5, 0) of light 0, green about half of red, blue only the ambient grey.
 bool orange(COLORREF colour) {
@@ -35,7 +36,8 @@ protected:
     POINT project(float x, float y, float z) const {
         const float width = float(scene_->clientRect.right), height = float(scene_->clientRect.bottom);
         const float distance = scene_->eyePos[2] - z;
-        const float pixelsPerUnit = height / 2.0f / std::tan(float(scene_->angle) * 3.14159265f / 360.0f) / distance;
+        const float pixelsPerUnit =
+            height / 2.0f / std::tan(float(scene_->angle) * 3.14159265f / 360.0f) / distance;
         return {int(std::lround(width / 2.0f + (x - scene_->eyePos[0]) * pixelsPerUnit)),
                 int(std::lround(height / 2.0f - (y - scene_->eyePos[1]) * pixelsPerUnit))};
     }
@@ -108,8 +110,8 @@ TEST_F(DemoPictureTest, TheTextsAreLitInOrangeWhereTheirPlacesPutThem) {
         const PixelBox front = frontOf(text);
         ASSERT_LT(front.left, front.right) << text.text;
         ASSERT_LT(front.top, front.bottom) << text.text;
-        EXPECT_GT(orangeShare(front), 0.3) << text.text << " in (" << front.left << ", " << front.top << ") – ("
-                                           << front.right << ", " << front.bottom << ")";
+        EXPECT_GT(orangeShare(front), 0.3) << text.text << " in (" << front.left << ", " << front.top
+                                           << ") – (" << front.right << ", " << front.bottom << ")";
         // Nothing lit left and right of the text, at the height of its upper half (the
         // extruded sides show below and towards the middle, not beside it).
         const int upper = front.top + (front.bottom - front.top) / 2;

@@ -77,7 +77,8 @@ TEST_F(DemoX11Test, TheWindowShowsItsMenuBarAboveTheScene) {
     EXPECT_EQ(client.right, 500);
     EXPECT_EQ(client.bottom, 350 - bar);
     const DWORD menuColour = GetSysColor(COLOR_MENU);
-    const unsigned long expected = (menuColour & 0xFF) << 16 | (menuColour & 0xFF00) | (menuColour >> 16 & 0xFF);
+    const unsigned long expected =
+        (menuColour & 0xFF) << 16 | (menuColour & 0xFF00) | (menuColour >> 16 & 0xFF);
     EXPECT_EQ(pixel(xWindow_, 300, bar / 2), expected) << "the bar, right of its item";
     EXPECT_EQ(pixel(xWindow_, 2, bar + 2), 0u) << "the scene's black background, below the bar";
 }

@@ -20,7 +20,8 @@ const HOSTDIALOGITEM okItems[] = {
     {"BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 10, 10, 40, 14}};
 const HOSTDIALOGRESOURCE testDialogs[] = {
     {9, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0, 0, 80, 40, "Test", "Helv", 8, okItems, 1}};
-const HOSTRESOURCES testResources = {nullptr, 0, nullptr, 0, nullptr, 0, testDialogs, 1, testAccelerators, 1, nullptr, 0};
+const HOSTRESOURCES testResources = {nullptr,     0, nullptr,          0, nullptr, 0,
+                                     testDialogs, 1, testAccelerators, 1, nullptr, 0};
 
 // What the frame's handlers saw, in order: "name id/key/x, …".
 struct Seen {
@@ -71,8 +72,8 @@ public:
     TestApp(Seen &seen, bool shown) : CWinApp("FrameworkTests", &testResources), frame(seen), shown_(shown) {}
     BOOL initInstance() override {
         const char *frameClass = CFrameWnd::registerClass(CS_OWNDC, nullptr, nullptr, nullptr);
-        if (!frameClass || !frame.create(frameClass, "Framework test", WS_OVERLAPPEDWINDOW, RECT{10, 10, 210, 160},
-                                         nullptr, MAKEINTRESOURCEA(7))) {
+        if (!frameClass || !frame.create(frameClass, "Framework test", WS_OVERLAPPEDWINDOW,
+                                         RECT{10, 10, 210, 160}, nullptr, MAKEINTRESOURCEA(7))) {
             return FALSE;
         }
         mainWindow = &frame;
