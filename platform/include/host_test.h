@@ -19,7 +19,9 @@ DZHOST_API const char *dzhostDisplayName(void);
 
 /* ---- input ----------------------------------------------------------------------------------- */
 /* A mouse message (WM_MOUSEMOVE, WM_LBUTTONDOWN …) at client point (x, y) of `window`. The MK_*
- * flags in wParam come from the button and key state; a captured mouse goes to the capture window. */
+ * flags in wParam come from the button and key state; a captured mouse goes to the capture window.
+ * A point above the client area on a menu bar (y from -SM_CYMENU to -1) is on the bar: a press
+ * there opens its menu. */
 DZHOST_API BOOL dzhostInjectMouse(HWND window, UINT message, int x, int y);
 /* A key going down (a repeat when it is already down) or up: WM_KEYDOWN / WM_KEYUP with the
  * virtual key and the key-flag word (repeat count 1, scan code, previous state, transition). */
@@ -35,6 +37,7 @@ DZHOST_API int dzhostPumpMessages(int limit);
 
 /* ---- surfaces -------------------------------------------------------------------------------- */
 /* A top-level window's picture: 32-bit pixels 0x00RRGGBB, rows top-down, `width` pixels a row.
+ * It is the whole window: with a menu bar, the client area starts SM_CYMENU rows down.
  * Valid until the window is resized or destroyed; null for other windows. */
 DZHOST_API const uint32_t *dzhostSurfacePixels(HWND window, int *width, int *height);
 /* One pixel as a COLORREF (0x00BBGGRR); CLR_INVALID outside the surface. */

@@ -83,6 +83,15 @@ protected:
         return records();
     }
 
+    // The messages recorded for `window` of one kind, with their parameters.
+    std::vector<RecordedMessage> recordedOf(HWND window, UINT message) {
+        std::vector<RecordedMessage> result;
+        for (const RecordedMessage &record : recorded())
+            if (record.window == window && record.message == message)
+                result.push_back(record);
+        return result;
+    }
+
     void clearRecords() {
         std::lock_guard<std::mutex> lock(mutex());
         records().clear();

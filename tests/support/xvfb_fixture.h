@@ -313,13 +313,14 @@ protected:
         });
     }
 
-    // The messages recorded for `window` of one kind, with their parameters.
-    std::vector<RecordedMessage> recordedOf(HWND window, UINT message) {
-        std::vector<RecordedMessage> result;
-        for (const RecordedMessage &record : recorded())
-            if (record.window == window && record.message == message)
-                result.push_back(record);
-        return result;
+    // Some popup menu holds the keyboard: a grab of our own fails while it does.
+    bool menuHasKeyboard() {
+        int grabbed = XGrabKeyboard(x_, DefaultRootWindow(x_), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        if (grabbed == GrabSuccess) {
+            XUngrabKeyboard(x_, CurrentTime);
+            XSync(x_, False);
+        }
+        return grabbed == AlreadyGrabbed;
     }
 
     ::Display *x_ = nullptr;

@@ -40,7 +40,6 @@ BOOL SetMenu(HWND handle, HMENU menu) {
         }
         window->menuOrId = menu;
         window->menuBarSelected = -1;
-        barHeight = std::min(barHeight, window->height());
         clientMoved = window->nonClientTop != barHeight;
         window->nonClientTop = barHeight;
         if (clientMoved)

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "host_user.h"
+#include "user/menu_look.h"
 
-#include <string>
 #include <vector>
 
 namespace dzhost {
@@ -16,12 +16,8 @@ namespace dzhost {
 int menuBarHeight();
 
 // One item of a bar as it is shown.
-struct MenuBarItem {
-    UINT flags = 0; // MF_POPUP, MF_GRAYED …
-    UINT id = 0;    // the command of an item that opens no popup
-    HMENU submenu = nullptr;
-    std::string text; // with its '&' prefix
-    RECT rect{};      // in the window's coordinates (its corner is 0, 0)
+struct MenuBarItem : ShownMenuItem {
+    RECT rect{}; // in the window's coordinates (its corner is 0, 0)
 
     bool isEnabled() const { return !(flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)); }
     // The underlined letter, lower case; 0 for none.

@@ -14,31 +14,6 @@ constexpr int kBarPadding = 3;  // above and below the text
 constexpr int kItemPadding = 7; // left and right of an item's text
 constexpr int kBarMargin = 2;   // before the first item
 
-HBRUSH systemBrush(int colour) {
-    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1));
-}
-
-HFONT menuFont() {
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-// A screen DC writing in the menu font.
-class MenuFontDC {
-public:
-    MenuFontDC() : dc_(GetDC(nullptr)), previous_(SelectObject(dc_, menuFont())) {}
-    ~MenuFontDC() {
-        SelectObject(dc_, previous_);
-        ReleaseDC(nullptr, dc_);
-    }
-    MenuFontDC(const MenuFontDC &) = delete;
-    MenuFontDC &operator=(const MenuFontDC &) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
 } // namespace
 
 char MenuBarItem::mnemonic() const {
@@ -51,7 +26,7 @@ char MenuBarItem::mnemonic() const {
 
 int menuBarHeight() {
     static const int height = [] {
-        MenuFontDC measuring;
+        FontMeasuringDC measuring(menuFont());
         TEXTMETRICA metrics{};
         GetTextMetricsA(measuring.dc(), &metrics);
         return metrics.tmHeight + 2 * kBarPadding + 1;
@@ -63,17 +38,11 @@ std::vector<MenuBarItem> layoutMenuBar(HWND window) {
     std::vector<MenuBarItem> items;
     HMENU menu = GetMenu(window);
     int count = menu ? GetMenuItemCount(menu) : 0;
-    MenuFontDC measuring;
+    FontMeasuringDC measuring(menuFont());
     int x = kBarMargin;
     for (int position = 0; position < count; ++position) {
         MenuBarItem item;
-        item.flags = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
-        item.id = GetMenuItemID(menu, position);
-        if (item.flags & MF_POPUP)
-            item.submenu = GetSubMenu(menu, position);
-        char text[256] = "";
-        GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
-        item.text = text;
+        static_cast<ShownMenuItem &>(item) = readShownMenuItem(menu, position);
         RECT extent{0, 0, 0, 0};
         DrawTextA(measuring.dc(), item.text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE);
         int width = extent.right + 2 * kItemPadding;

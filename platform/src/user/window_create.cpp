@@ -126,7 +126,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         }
         window = makeWindow(windowClass, exStyle, windowName, style, x, y, width, height, parent, menu, instance);
         window->handle = addHandle<HWND>(window);
-        window->nonClientTop = std::min(barHeight, window->height());
+        window->nonClientTop = barHeight; // a window lower than its bar has an empty client area
         if (!window->isChild())
             window->surface.resize(window->width(), window->height());
         windowList().push_back(window);

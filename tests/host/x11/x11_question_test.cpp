@@ -70,16 +70,6 @@ protected:
         };
     }
 
-    // Some popup menu holds the keyboard: a grab of our own fails while it does.
-    bool menuHasKeyboard() {
-        int grabbed = XGrabKeyboard(x_, DefaultRootWindow(x_), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-        if (grabbed == GrabSuccess) {
-            XUngrabKeyboard(x_, CurrentTime);
-            XSync(x_, False);
-        }
-        return grabbed == AlreadyGrabbed;
-    }
-
     HWND owner_ = nullptr;
 };
 

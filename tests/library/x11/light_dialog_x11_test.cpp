@@ -46,16 +46,6 @@ protected:
         X11Test::TearDown();
     }
 
-    bool menuHasKeyboard() {
-        const int grabbed =
-            XGrabKeyboard(x_, DefaultRootWindow(x_), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-        if (grabbed == GrabSuccess) {
-            XUngrabKeyboard(x_, CurrentTime);
-            XSync(x_, False);
-        }
-        return grabbed == AlreadyGrabbed;
-    }
-
     // The scene's middle as the server shows it, as the sum of its colour components.
     int shownBrightness() {
         const unsigned long shown = pixel(xWindow_, 150, 100);

@@ -45,17 +45,6 @@ protected:
         X11Test::TearDown();
     }
 
-    // Some popup menu holds the keyboard: a grab of our own fails while it does.
-    bool menuHasKeyboard() {
-        const int grabbed =
-            XGrabKeyboard(x_, DefaultRootWindow(x_), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-        if (grabbed == GrabSuccess) {
-            XUngrabKeyboard(x_, CurrentTime);
-            XSync(x_, False);
-        }
-        return grabbed == AlreadyGrabbed;
-    }
-
     HWND window_ = nullptr;
     cScene *scene_ = nullptr;
 };

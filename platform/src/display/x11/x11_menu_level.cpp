@@ -15,17 +15,13 @@ constexpr int kCheckColumn = 22;    // left of the text
 constexpr int kArrowColumn = 20;    // right of the text
 constexpr int kAcceleratorGap = 24; // between the text and its accelerator
 
-HBRUSH systemBrush(int colour) { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1)); }
-
 MenuEntry readEntry(HMENU menu, int position) {
+    ShownMenuItem shown = readShownMenuItem(menu, position);
     MenuEntry entry;
-    entry.flags = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
-    entry.id = GetMenuItemID(menu, position);
-    if (entry.flags & MF_POPUP)
-        entry.submenu = GetSubMenu(menu, position);
-    char text[256] = "";
-    GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
-    entry.label = text;
+    entry.flags = shown.flags;
+    entry.id = shown.id;
+    entry.submenu = shown.submenu;
+    entry.label = shown.text;
     size_t tab = entry.label.find('\t');
     if (tab != std::string::npos) {
         entry.accelerator = entry.label.substr(tab + 1);

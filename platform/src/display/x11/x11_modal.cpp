@@ -15,13 +15,6 @@ void registerDisplayClass(const char *name, WNDPROC procedure, int background) {
     RegisterClassA(&windowClass);
 }
 
-HFONT displayFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
-
-MeasuringDC::MeasuringDC() : dc_(GetDC(nullptr)), previousFont_(SelectObject(dc_, displayFont())) {}
-
-MeasuringDC::~MeasuringDC() {
-    SelectObject(dc_, previousFont_);
-    ReleaseDC(nullptr, dc_);
-}
+HFONT displayFont() { return menuFont(); }
 
 } // namespace dzhost

@@ -5,6 +5,7 @@
 
 #include "host_gdi.h"
 #include "host_user.h"
+#include "user/menu_look.h"
 #include "user/modal_loop.h"
 
 namespace dzhost {
@@ -15,17 +16,9 @@ void registerDisplayClass(const char *name, WNDPROC procedure, int background);
 HFONT displayFont();
 
 // A screen DC with the display's font selected, for measuring before a window exists.
-class MeasuringDC {
+class MeasuringDC : public FontMeasuringDC {
 public:
-    MeasuringDC();
-    ~MeasuringDC();
-    MeasuringDC(const MeasuringDC &) = delete;
-    MeasuringDC &operator=(const MeasuringDC &) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ previousFont_;
+    MeasuringDC() : FontMeasuringDC(displayFont()) {}
 };
 
 } // namespace dzhost
