@@ -50,11 +50,25 @@ const std::vector<std::string> aboutTexts = {"VC++ MFC Example using", "Dizivava
 
 } // namespace
 
-TEST_F(DemoTest, TheFrameHasTheDemosTitleAndTheSceneItsName) {
+// The start-up: the frame's title, style and rectangle, the scene's name, and icon 128 with an
+// image for each of the two sizes.
+TEST_F(DemoTest, TheFrameStartsWithTheDemosTitlePlaceAndIcon) {
     char title[64] = "";
     GetWindowTextA(window_, title, sizeof title);
     EXPECT_STREQ(title, " Dizivava: MFC Example");
+    EXPECT_EQ(GetWindowLongPtrA(window_, GWL_STYLE) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+    RECT rect;
+    GetWindowRect(window_, &rect);
+    EXPECT_EQ(rect.left, 4);
+    EXPECT_EQ(rect.top, 240);
+    EXPECT_EQ(rect.right, 504);
+    EXPECT_EQ(rect.bottom, 590);
     EXPECT_STREQ(scene_->name, "MfcDemo Windows!");
+    const HANDLE large = LoadImageA(app_->instance(), MAKEINTRESOURCEA(128), IMAGE_ICON, 32, 32, 0);
+    const HANDLE small = LoadImageA(app_->instance(), MAKEINTRESOURCEA(128), IMAGE_ICON, 16, 16, 0);
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(small, nullptr);
+    EXPECT_NE(large, small) << "two images";
 }
 
 // F1, through the frame's accelerator table, opens the modal About dialog; its OK closes it.
