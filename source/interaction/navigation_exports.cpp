@@ -6,12 +6,14 @@
 
 namespace {
 
+// The point of a mouse message, both words signed: a captured drag past the left or top edge of
+// the window has negative coordinates.
 int mouseX(LPARAM lParam) {
-    return LOWORD(lParam);
+    return GET_X_LPARAM(lParam);
 }
 
 int mouseY(LPARAM lParam) {
-    return HIWORD(lParam);
+    return GET_Y_LPARAM(lParam);
 }
 
 } // namespace

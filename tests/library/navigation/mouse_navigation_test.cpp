@@ -197,6 +197,29 @@ TEST_F(NavigationTest, TheTrackballStaysFiniteWithTheEyeInTheModelPlane) {
     EXPECT_NEAR(length(vector), 1.0f, 1e-5f);
 }
 
+// A captured drag past the left or top edge brings negative coordinates: both words of the
+// point are signed, so the camera turns by the ten pixels moved, the way they were moved.
+TEST_F(NavigationTest, ACapturedDragPastTheEdgeKeepsNegativeCoordinates) {
+    struct EdgeCase {
+        const char *edge;
+        int fromX, fromY, toX, toY;
+        float yawRate, pitchRate;
+    };
+    const EdgeCase cases[] = {{"left", 4, 50, -6, 50, 0.1f, 0.0f}, {"top", 50, 4, 50, -6, 0.0f, -0.1f}};
+    scene_->yawRollRatio = 0.0f;
+    for (const EdgeCase &c : cases) {
+        ASSERT_EQ(smActionMode(VX_FLY), 1);
+        SetCapture(scene_->window);
+        press(c.fromX, c.fromY);
+        move(c.fromX, c.fromY);
+        move(c.toX, c.toY);
+        EXPECT_NEAR(scene_->yawRate, c.yawRate, 1e-6f) << c.edge;
+        EXPECT_NEAR(scene_->pitchRate, c.pitchRate, 1e-6f) << c.edge;
+        release(c.toX, c.toY);
+        ReleaseCapture();
+    }
+}
+
 // The release window holds across the wrap of the 32-bit millisecond clock.
 TEST_F(NavigationTest, AQuickReleaseAcrossTheClockWrapSpins) {
     dzhostSetProcessClock(0x7FFFFFFA);
