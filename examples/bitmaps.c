@@ -5,7 +5,9 @@
  * program owns every handle the dib… functions return and frees it with GlobalFree. The row of
  * pictures shows, left to right: the BMP file read back, the GIF file read back (256 colours),
  * 16 colours by median cut with error diffusion, grey, black and white with error diffusion, and
- * half the size. The files bitmaps-original.bmp, bitmaps-original.gif, bitmaps-16.gif and
+ * half the size; below them the BMP read back once more, drawn in the 3D scene at a point of the
+ * scene with a caption in a bitmap font, so that both follow the point when the scene is turned.
+ * The files bitmaps-original.bmp, bitmaps-original.gif, bitmaps-16.gif and
  * bitmaps-grey.bmp are left in the current folder. Headless the program writes its picture to
  * bitmaps.bmp.
  */
@@ -13,6 +15,10 @@
 
 #define PICTURE_WIDTH 120
 #define PICTURE_HEIGHT 90
+/* Where the 3D picture stands in the scene, and its caption to the right of it. */
+#define SCENE_X -0.6f
+#define SCENE_Y -1.9f
+#define CAPTION_X 1.3f
 
 /* A small picture painted with GDI on a memory bitmap: sky, sun, hill and a word. */
 static HBITMAP paintPicture(HWND window) {
@@ -80,6 +86,10 @@ static HGLOBAL readBMP(const char *path) {
     return handle;
 }
 
+/* The bitmap of the 3D node: the node draws the application's bitmap in place, so it is kept for
+ * the life of the program. */
+static HGLOBAL sceneBitmap;
+
 /* Shows a bitmap at (x, y) in the 2D list; the node keeps a copy, the handle is freed. */
 static void show(HGLOBAL bitmap, int x, int y, const char *caption) {
     if (bitmap == NULL) {
@@ -129,9 +139,21 @@ static void buildScene(HWND window, int index) {
     show(fromGIF, 140, 40, "GIF read");
     show(sixteen, 270, 40, "16 colours");
     show(grey, 270, 170, "grey");
+
+    /* In 3D: the picture's lower left corner and its caption's start at points of the scene. */
+    sceneBitmap = readBMP("bitmaps-original.bmp");
+    if (sceneBitmap != NULL) {
+        snPushMatrix();
+        snTranslate(NULL, vec3(SCENE_X, SCENE_Y, 0.0f));
+        snBitmap(NULL, sceneBitmap, 1.0f, 0, GL_BGR, GL_UNSIGNED_BYTE); /* DIB rows: blue, green, red */
+        snTranslate(NULL, vec3(CAPTION_X, 0.0f, 0.0f));
+        snColorRGB(NULL, 1.0f, 1.0f, 1.0f);
+        snTextBMP(NULL, "in 3D", smCreateFontBMP(smCreateFont2D("Arial", 16, 700, FALSE, FALSE)));
+        snPopMatrix();
+    }
 }
 
 int main(int argc, char **argv) {
-    static const SceneExample example = {"bitmaps", "Dizivava: bitmaps", 400, 300, 1, buildScene, NULL};
+    static const SceneExample example = {"bitmaps", "Dizivava: bitmaps", 400, 400, 1, buildScene, NULL};
     return runSceneExample(&example, argc, argv);
 }
