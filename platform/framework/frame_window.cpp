@@ -90,19 +90,16 @@ LRESULT CALLBACK CFrameWnd::windowProcedure(HWND window, UINT message, WPARAM wP
 }
 
 LRESULT CFrameWnd::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    painted_ = painted_ || message == WM_PAINT; // read by the loop between messages
     const UINT id = LOWORD(wParam);
     for (const MessageMapEntry &entry : messageMap()) {
         if (entry.message != message ||
             (message == WM_COMMAND && (id < entry.firstId || id > entry.lastId))) {
             continue;
         }
-        const LRESULT result = entry.dispatch(*this, wParam, lParam);
-        painted_ = painted_ || message == WM_PAINT;
-        return result;
+        return entry.dispatch(*this, wParam, lParam);
     }
-    const LRESULT result = DefWindowProcA(window_, message, wParam, lParam);
-    painted_ = painted_ || message == WM_PAINT;
-    return result;
+    return DefWindowProcA(window_, message, wParam, lParam);
 }
 
 // After WM_NCDESTROY: the window is gone; the main window takes the message loop with it.
